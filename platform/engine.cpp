@@ -1,0 +1,381 @@
+// The engine's tree management and the frame (the order is documented in engine.h).
+#include "engine.h"
+
+#include <algorithm>
+
+#include "animation.h"
+#include "render_list.h"
+#include "widgets/collider.h"
+#include "widgets/graphic.h"
+#include "widgets/layout.h"
+
+Engine::Engine(Services services)
+    : prefs_(std::move(services.prefs)),
+      resources_(services.resourceRoot, log_),
+      mixer_(std::move(services.mixer)),
+      device_(std::move(services.device)),
+      loader_(*this),
+      sceneRoot_(std::make_unique<SceneNode>("")),
+      survivors_(std::make_unique<SceneNode>("")) {
+    for (SceneNode* root : {sceneRoot_.get(), survivors_.get()}) {
+        root->hiddenRoot_ = true;
+        root->SetEngine(this);
+    }
+}
+
+Engine::~Engine() {
+    // Run the removal hooks while every service still exists.
+    ClearTree(*sceneRoot_);
+    ClearTree(*survivors_);
+    templates_.clear();
+}
+
+void Engine::RunHook(Component& c, const char* hook, void (Component::*fn)()) {
+    if (hookObserver) hookObserver(c, hook);
+    (c.*fn)();
+}
+
+namespace {
+void CollectComponents(SceneNode& node, std::vector<Ref<Component>>& out, bool onlyActive) {
+    node.Walk(!onlyActive, [&](const SceneNode& n) {
+        for (auto& c : n.Components()) out.emplace_back(c.get());
+        return true;
+    });
+}
+}  // namespace
+
+void Engine::ComponentAdded(Component& c) {
+    Ref<Component> ref(&c);
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        RunHook(c, "Awake", &Component::Awake);
+    }
+    if (!ref || !c.IsActiveAndEnabled() || c.enableCalled_) return;
+    c.enableCalled_ = true;
+    RunHook(c, "OnEnable", &Component::OnEnable);
+    if (ref && !c.started_) startQueue_.push_back(ref);
+}
+
+void Engine::NodeActivated(SceneNode& node) {
+    std::vector<Ref<Component>> list;
+    CollectComponents(node, list, true);
+    for (auto& ref : list) {
+        Component* c = ref.get();
+        if (c && c->node().activeInHierarchy()) ComponentAdded(*c);
+    }
+}
+
+void Engine::NodeDeactivated(SceneNode& node) {
+    std::vector<Ref<Component>> list;
+    // The node's own flag is already off; walk what was active below it.
+    for (auto& c : node.Components()) list.emplace_back(c.get());
+    for (size_t i = 0; i < node.ChildCount(); ++i) CollectComponents(*node.ChildAt(i), list, true);
+    for (auto& ref : list) {
+        Component* c = ref.get();
+        if (c && c->enableCalled_ && !c->node().activeInHierarchy()) {
+            c->enableCalled_ = false;
+            RunHook(*c, "OnDisable", &Component::OnDisable);
+        }
+    }
+}
+
+void Engine::TearDown(SceneNode& node) {
+    std::vector<Ref<Component>> list;
+    CollectComponents(node, list, false);
+    for (auto& ref : list) {
+        Component* c = ref.get();
+        if (c && c->enableCalled_) {
+            c->enableCalled_ = false;
+            RunHook(*c, "OnDisable", &Component::OnDisable);
+        }
+    }
+    for (auto& ref : list) {
+        Component* c = ref.get();
+        if (c && c->awoken_) {
+            c->awoken_ = false;
+            RunHook(*c, "OnDestroy", &Component::OnDestroy);
+        }
+    }
+}
+
+void Engine::ClearTree(SceneNode& root) {
+    TearDown(root);
+    root.children_.clear();
+}
+
+SceneNode* Engine::CreateTemplate(std::string name) {
+    templates_.push_back(std::make_unique<SceneNode>(std::move(name)));
+    return templates_.back().get();
+}
+
+namespace {
+std::unique_ptr<SceneNode> CopyTree(const SceneNode& src, CloneContext& ctx,
+                                    std::vector<Component*>& copies) {
+    auto out = std::make_unique<SceneNode>(src.name);
+    ctx.Add(&src, out.get());
+    out->tag = src.tag;
+    out->anchorMin = src.anchorMin, out->anchorMax = src.anchorMax, out->pivot = src.pivot;
+    out->position = src.position, out->size = src.size, out->scale = src.scale;
+    out->rotation = src.rotation, out->order = src.order;
+    if (!src.activeSelf()) out->SetActive(false);
+    for (auto& c : src.Components()) {
+        Component* copy = out->AttachComponent(c->Clone());
+        ctx.Add(c.get(), copy);
+        copies.push_back(copy);
+    }
+    for (size_t i = 0; i < src.ChildCount(); ++i)
+        out->Adopt(CopyTree(*src.ChildAt(i), ctx, copies));
+    return out;
+}
+}  // namespace
+
+SceneNode* Engine::Instantiate(const SceneNode& original, SceneNode& parent) {
+    CloneContext ctx;
+    std::vector<Component*> copies;
+    auto copy = CopyTree(original, ctx, copies);
+    for (Component* c : copies) c->OnCloned(ctx);
+    return parent.Adopt(std::move(copy));
+}
+
+void Engine::Destroy(SceneNode* node) {
+    if (node) destroyQueue_.emplace_back(node);
+}
+
+void Engine::DestroyImmediate(SceneNode* node) {
+    if (!node || node->hiddenRoot_) return;
+    if (node->engine_) TearDown(*node);
+    if (node->parent_) {
+        node->Detach();  // the returned owner deletes the subtree here
+        return;
+    }
+    auto it = std::find_if(templates_.begin(), templates_.end(),
+                           [node](auto& t) { return t.get() == node; });
+    if (it != templates_.end()) templates_.erase(it);
+}
+
+void Engine::MarkSurvivesSceneChanges(SceneNode* node) {
+    if (!node || !node->engine_) return;
+    SceneNode* top = node;
+    while (top->parent_ && !top->parent_->hiddenRoot_) top = top->parent_;
+    if (top->parent_ != sceneRoot_.get()) return;
+    survivors_->Adopt(top->Detach());
+}
+
+bool Engine::SurvivesSceneChanges(const SceneNode* node) const {
+    return node && survivors_->IsAncestorOf(node);
+}
+
+SceneNode* Engine::FindPath(std::string_view path) {
+    if (path.empty()) return nullptr;
+    if (SceneNode* n = sceneRoot_->Find(path)) return n;
+    return survivors_->Find(path);
+}
+
+std::string Engine::PathOf(const SceneNode& node) {
+    std::vector<std::string> parts;
+    for (const SceneNode* n = &node; n && n->parent_ && !n->hiddenRoot_; n = n->parent_) {
+        int same = 0, index = 0;
+        for (auto& sib : n->parent_->children_) {
+            if (sib->name != n->name) continue;
+            if (sib.get() == n) index = same;
+            ++same;
+        }
+        parts.push_back(same > 1 ? n->name + "#" + std::to_string(index) : n->name);
+    }
+    std::string out;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+        if (!out.empty()) out += '/';
+        out += *it;
+    }
+    return out;
+}
+
+// ---- the frame -------------------------------------------------------------------------------
+
+template <class F>
+void Engine::ForEachActiveComponent(F&& f) {
+    std::vector<Ref<Component>> list;
+    for (SceneNode* root : Roots()) CollectComponents(*root, list, true);
+    for (auto& ref : list) {
+        Component* c = ref.get();
+        if (c && c->started_ && c->IsActiveAndEnabled()) f(*c);
+    }
+}
+
+void Engine::RunStarts() {
+    for (int round = 0; round < 8 && !startQueue_.empty(); ++round) {
+        std::vector<Ref<Component>> queue;
+        queue.swap(startQueue_);
+        for (auto& ref : queue) {
+            Component* c = ref.get();
+            if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;
+            c->started_ = true;
+            RunHook(*c, "Start", &Component::Start);
+        }
+    }
+}
+
+void Engine::Frame(double dt) {
+    ++frames_;
+    time_ += dt;
+    frameRequested_ = false;
+
+    RunStarts();                                                                   // 1
+    RouteInput();                                                                  // 2
+    ForEachActiveComponent([&](Component& c) { RunHook(c, "Update", &Component::Update); });  // 3
+    delayed_.RunDue(time_, log_);                                                  // 4
+    for (AnimationPlayer* p : FindComponents<AnimationPlayer>()) {                 // 5
+        Ref<Component> ref(p);
+        if (p->enabled()) p->Advance(static_cast<float>(dt));
+    }
+    mixer_->Advance(time_);
+    ForEachActiveComponent(                                                        // 6
+        [&](Component& c) { RunHook(c, "LateUpdate", &Component::LateUpdate); });
+    ApplyLayouts();
+    ChangeScene();                                                                 // 7
+    RunDestroys();
+}
+
+void Engine::ApplyLayouts() {
+    for (Layout* layout : FindComponents<Layout>())
+        if (layout->enabled()) layout->Arrange();
+}
+
+void Engine::ChangeScene() {
+    if (!loader_.pending_) return;
+    std::string name = *loader_.pending_;
+    loader_.pending_.reset();
+    auto it = loader_.builders_.find(name);
+    if (it == loader_.builders_.end()) return;  // LoadScene already refused it
+    ClearTree(*sceneRoot_);
+    templates_.clear();
+    destroyQueue_.clear();
+    sceneRoot_->name = name;
+    loader_.current_ = name;
+    // Build detached so no hook runs half-way through, then bring the whole scene to life.
+    auto fresh = std::make_unique<SceneNode>(name);
+    it->second(*this, *fresh);
+    std::vector<std::unique_ptr<SceneNode>> tops;
+    tops.swap(fresh->children_);
+    for (auto& top : tops) {
+        top->parent_ = sceneRoot_.get();
+        sceneRoot_->children_.push_back(std::move(top));
+    }
+    sceneRoot_->SetEngine(this);
+    NodeActivated(*sceneRoot_);
+    RequestFrame();
+}
+
+void Engine::RunDestroys() {
+    std::vector<Ref<SceneNode>> queue;
+    queue.swap(destroyQueue_);
+    for (auto& ref : queue)
+        if (SceneNode* n = ref.get()) DestroyImmediate(n);
+}
+
+bool Engine::WantsFrames() const {
+    if (frameRequested_ || !startQueue_.empty() || loader_.pending_ || !destroyQueue_.empty() ||
+        input_.HasQueued())
+        return true;
+    auto due = delayed_.NextDue();
+    if (due && *due <= time_) return true;
+    for (SceneNode* root : {sceneRoot_.get(), survivors_.get()})
+        for (AnimationPlayer* p : root->GetComponentsInChildren<AnimationPlayer>())
+            if (p->enabled() && p->IsPlaying()) return true;
+    return false;
+}
+
+std::optional<double> Engine::NextTimerIn() const {
+    auto due = delayed_.NextDue();
+    if (!due) return std::nullopt;
+    return std::max(0.0, *due - time_);
+}
+
+// ---- input -----------------------------------------------------------------------------------
+
+SceneNode* Engine::PickWidget(Vec2 p) {
+    std::vector<DrawItem> items = DrawOrder(*this);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const SceneNode* n = it->node;
+        auto* g = n->GetComponent<Graphic>();
+        if (!g || !g->raycastTarget || !g->enabled()) continue;
+        Affine inv;
+        if (!it->transform.Invert(inv)) continue;
+        Vec2 local = inv.Apply(p);
+        if (local.x >= 0 && local.y >= 0 && local.x < it->size.x && local.y < it->size.y)
+            return const_cast<SceneNode*>(n);
+    }
+    return nullptr;
+}
+
+SceneNode* Engine::Pick2D(Vec2 p) {
+    std::vector<DrawItem> items = DrawOrder(*this, /*withColliders=*/true);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        auto* col = it->node->GetComponent<Collider2D>();
+        if (col && col->enabled() && col->Contains(p)) return const_cast<SceneNode*>(it->node);
+    }
+    return nullptr;
+}
+
+void Engine::RouteInput() {
+    input_.keys_.clear();
+    input_.text_.clear();
+    input_.released_ = false;
+    std::vector<Input::Event> queue;
+    queue.swap(input_.queue_);
+    for (auto& e : queue) {
+        switch (e.kind) {
+            case Input::Kind::Key: input_.keys_.push_back(e.text); break;
+            case Input::Kind::Text: input_.text_ += e.text; break;
+            default: RoutePointer(e);
+        }
+    }
+}
+
+namespace {
+// Offers an event to the components of a node and its ancestors; returns the node that took it.
+template <class F>
+SceneNode* Offer(SceneNode* n, F&& call) {
+    for (; n && n->engine(); n = n->parent()) {
+        bool taken = false;
+        std::vector<Ref<Component>> list;
+        for (auto& c : n->Components()) list.emplace_back(c.get());
+        for (auto& ref : list)
+            if (Component* c = ref.get(); c && c->IsActiveAndEnabled() && call(*c)) taken = true;
+        if (taken) return n;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void Engine::RoutePointer(const Input::Event& e) {
+    PointerEvent pe{e.position, 0};
+    input_.pointer_ = e.position;
+    SceneNode* hit = PickWidget(e.position);
+    // Enter and exit follow the pointer whether or not it is held.
+    if (hit != hovered_.get()) {
+        SceneNode* old = hovered_.get();
+        for (SceneNode* n = old; n && n->engine(); n = n->parent())
+            if (!hit || !n->IsAncestorOf(hit))
+                for (auto* c : n->GetComponents<Component>()) c->OnPointerExit(pe);
+        for (SceneNode* n = hit; n && n->engine(); n = n->parent())
+            if (!old || !n->IsAncestorOf(old))
+                for (auto* c : n->GetComponents<Component>())
+                    if (c->IsActiveAndEnabled()) c->OnPointerEnter(pe);
+        hovered_.Reset(hit);
+    }
+    if (e.kind == Input::Kind::Down) {
+        input_.held_ = true;
+        pressed_.Reset(Offer(hit, [&](Component& c) { return c.OnPointerDown(pe); }));
+    } else if (e.kind == Input::Kind::Up) {
+        input_.held_ = false;
+        input_.released_ = true;
+        input_.releasePos_ = e.position;
+        if (SceneNode* p = pressed_.get()) {
+            Offer(p, [&](Component& c) { return c.OnPointerUp(pe); });
+            if (pressed_ && hit && pressed_->IsAncestorOf(hit))
+                Offer(pressed_.get(), [&](Component& c) { return c.OnPointerClick(pe); });
+        }
+        pressed_.Reset();
+    }
+}

@@ -1,0 +1,163 @@
+// The engine: owns the scene tree, the services the components call, and the frame.
+//
+// The frame, in order (Engine::Frame is the one place that runs it):
+//   1. first-active hooks (Start) of components that became active since the last frame
+//      (creation hooks, Awake and OnEnable, already ran at creation or activation)
+//   2. input: queued pointer events are routed to the widgets under the pointer, keys and text
+//      are made visible to this frame's Update
+//   3. per-frame hooks (Update), in tree order: the scene's nodes, then the survivors
+//   4. due timed calls and routine steps, earliest first
+//   5. animation players advance; their events call named methods on their node's components
+//   6. end-of-frame hooks (LateUpdate), then layouts arrange their children
+//   7. the scene change asked for this frame takes effect; deferred destroys run
+//   8. the backend draws, and only when the picture changed
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "delayed_call.h"
+#include "device.h"
+#include "input.h"
+#include "log.h"
+#include "preference_store.h"
+#include "random.h"
+#include "resource_store.h"
+#include "scene_loader.h"
+#include "scene_node.h"
+#include "sound.h"
+
+// Reference canvas: portrait, letterboxed into the window by the backend.
+inline constexpr float kCanvasWidth = 1080;
+inline constexpr float kCanvasHeight = 1920;
+
+struct Services {
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<Mixer> mixer;
+    std::unique_ptr<Device> device;
+    std::filesystem::path resourceRoot;
+};
+
+class Engine {
+public:
+    explicit Engine(Services services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    // Backends whose store needs the engine's log install it right after construction.
+    void ReplacePreferences(std::unique_ptr<PreferenceStore> store) { prefs_ = std::move(store); }
+    ResourceStore& resources() { return resources_; }
+    Mixer& mixer() { return *mixer_; }
+    Device& device() { return *device_; }
+    Input& input() { return input_; }
+    DelayedCall& delayed() { return delayed_; }
+    SceneLoader& scenes() { return loader_; }
+
+    // Virtual seconds since the engine started; advanced only by frames.
+    double time() const { return time_; }
+    uint64_t frameCount() const { return frames_; }
+
+    // The current scene's root (its name is the scene's) and the root of the survivors.
+    SceneNode& sceneRoot() { return *sceneRoot_; }
+    SceneNode& survivorsRoot() { return *survivors_; }
+    // Both roots, scene first: lookups and walks cover the survivors too.
+    std::vector<SceneNode*> Roots() { return {sceneRoot_.get(), survivors_.get()}; }
+
+    // A detached subtree for Instantiate; it lives as long as the current scene.
+    SceneNode* CreateTemplate(std::string name);
+    // Copies a template (or any node) as the last child of `parent`; with a live parent the
+    // copy's creation hooks run at once.
+    SceneNode* Instantiate(const SceneNode& original, SceneNode& parent);
+    // Removes the node at the end of this frame.
+    void Destroy(SceneNode* node);
+    // Removes the node now, running its hooks.
+    void DestroyImmediate(SceneNode* node);
+    // Moves the node's top-level ancestor out of the scene so scene changes keep it.
+    void MarkSurvivesSceneChanges(SceneNode* node);
+    bool SurvivesSceneChanges(const SceneNode* node) const;
+
+    // The first active component of a kind, scene first then survivors.
+    template <class T>
+    T* FindComponent(bool includeInactive = false) {
+        for (SceneNode* root : Roots())
+            if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = false) {
+        std::vector<T*> out;
+        for (SceneNode* root : Roots())
+            for (T* t : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        return out;
+    }
+    // Driver paths: names from the root joined by '/', "Name#k" for the k-th of same-named
+    // siblings. A path may start at the scene or at a survivor.
+    SceneNode* FindPath(std::string_view path);
+    static std::string PathOf(const SceneNode& node);
+
+    // Runs one frame of dt seconds.
+    void Frame(double dt);
+    // True when a frame now would change something without new input: an animation runs,
+    // a start or scene change is pending, a timer is due, or a component asked for frames.
+    bool WantsFrames() const;
+    // Seconds until the next timed call, if any.
+    std::optional<double> NextTimerIn() const;
+    // Components that animate by themselves (particles) ask for the next frame.
+    void RequestFrame() { frameRequested_ = true; }
+
+    // The topmost node with a pointer-blocking widget under a canvas point.
+    SceneNode* PickWidget(Vec2 canvasPoint);
+    // The collider node under a scene point (2D picking), topmost first.
+    SceneNode* Pick2D(Vec2 scenePoint);
+
+    // Observer of every hook call, for the ordering test.
+    std::function<void(const Component&, const char* hook)> hookObserver;
+
+    // Hook plumbing used by SceneNode.
+    void NodeActivated(SceneNode& node);
+    void NodeDeactivated(SceneNode& node);
+    void ComponentAdded(Component& component);
+    void RunHook(Component& c, const char* hook, void (Component::*fn)());
+
+private:
+    void RunStarts();
+    void RouteInput();
+    void RoutePointer(const Input::Event& event);
+    template <class F>
+    void ForEachActiveComponent(F&& f);
+    void ApplyLayouts();
+    void ChangeScene();
+    void RunDestroys();
+    void TearDown(SceneNode& node);
+    void ClearTree(SceneNode& root);
+
+    Log log_;
+    Random random_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    ResourceStore resources_;
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<Device> device_;
+    Input input_;
+    DelayedCall delayed_;
+    SceneLoader loader_;
+
+    std::unique_ptr<SceneNode> sceneRoot_;
+    std::unique_ptr<SceneNode> survivors_;
+    std::vector<std::unique_ptr<SceneNode>> templates_;
+    std::vector<Ref<SceneNode>> destroyQueue_;
+    std::vector<Ref<Component>> startQueue_;
+    double time_ = 0;
+    uint64_t frames_ = 0;
+    bool frameRequested_ = false;
+
+    // Pointer routing state.
+    Ref<SceneNode> pressed_;
+    Ref<SceneNode> hovered_;
+};

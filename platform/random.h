@@ -1,0 +1,32 @@
+// Seedable random draws: integers uniform over [min, max), floats uniform over [0, 1].
+// Tests can script the next draws to force a branch.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+class Random {
+public:
+    explicit Random(uint64_t seed = 0x5eed);
+    void Seed(uint64_t seed);
+
+    // Uniform over [min, max); min when the range is empty.
+    int Range(int min, int max);
+    // Uniform over [0, 1].
+    float Value();
+    // Uniform float over [min, max].
+    float Range(float min, float max) { return min + (max - min) * Value(); }
+
+    // The next integer draws return these (each clamped into its range); then the generator
+    // takes over again.
+    void ScriptInts(std::initializer_list<int> values) { scriptedInts_.insert(scriptedInts_.end(), values); }
+    void ScriptFloats(std::initializer_list<float> values) {
+        scriptedFloats_.insert(scriptedFloats_.end(), values);
+    }
+
+private:
+    uint64_t Next();
+    uint64_t state_[4];
+    std::deque<int> scriptedInts_;
+    std::deque<float> scriptedFloats_;
+};

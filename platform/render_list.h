@@ -1,0 +1,25 @@
+// What the frame shows, backend-independent: the active nodes that draw, in drawing order, with
+// their canvas transforms. Backends draw from it; picking walks it backwards.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "geometry.h"
+
+class Engine;
+class SceneNode;
+
+struct DrawItem {
+    const SceneNode* node;
+    Affine transform;  // node's own space (origin at its rectangle's top left) -> canvas
+    Vec2 size;         // the node's rectangle size in its own space
+    int layer;
+};
+
+// Nodes with a widget that draws (and, when asked, nodes with a collider), sorted by layer then
+// tree order: the scene's nodes first, then the survivors'.
+std::vector<DrawItem> DrawOrder(Engine& engine, bool withColliders = false);
+
+// A fingerprint of everything visible; equal fingerprints mean an identical picture.
+uint64_t VisualSignature(const std::vector<DrawItem>& items);

@@ -1,0 +1,29 @@
+// Unicode helpers over ICU: UTF-8/UTF-16 conversion, normalisation, categories, white space.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Unicode {
+
+std::u16string FromUtf8(std::string_view utf8);
+std::string ToUtf8(std::u16string_view utf16);
+
+std::u16string ToNFC(std::u16string_view text);
+std::u16string ToNFD(std::u16string_view text);
+
+// ICU general category values (U_NON_SPACING_MARK is 6, and so on) of one UTF-16 unit.
+int GeneralCategory(char16_t unit);
+bool IsNonSpacingMark(char16_t unit);
+bool IsWhiteSpace(char16_t unit);
+std::u16string Trim(std::u16string_view text);
+std::u16string ToUpper(std::u16string_view text);
+
+// Decimal digits of a number as UTF-16.
+std::u16string Number(long long value);
+
+}  // namespace Unicode
+
+// Short literal helper: u"..." is already UTF-16, this converts runtime UTF-8.
+inline std::u16string U16(std::string_view utf8) { return Unicode::FromUtf8(utf8); }
+inline std::string U8(std::u16string_view utf16) { return Unicode::ToUtf8(utf16); }

@@ -1,0 +1,14 @@
+// Base of everything that draws: a colour (multiplied into what it draws) and whether it
+// catches the pointer.
+#pragma once
+
+#include "../color.h"
+#include "../component.h"
+
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    // Catches pointer events and stops them reaching what lies below.
+    bool raycastTarget = true;
+    void Expose(nlohmann::json& out) const override;
+};

@@ -1,0 +1,106 @@
+#!/usr/bin/python3
+"""Spell-checks every Hangman word (normal and tutorial lists) with hunspell,
+so no misspelt word reaches a player. Usage: hunspell_check.py <resources folder>."""
+
+import subprocess
+import sys
+import unicodedata
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import check_lists  # noqa: E402  (sits beside this file)
+
+# Portuguese is checked as Brazilian: the PT lists are written in Brazilian
+# spelling, the form most of the game's Portuguese players read.
+DICTIONARIES = {
+    "EN": "en_US",
+    "ES": "es_ES",
+    "FR": "fr_FR",
+    "PT": "pt_BR",
+    "RU": "ru_RU",
+    "DE": "de_DE",
+    "IT": "it_IT",
+    "ID": "id_ID",
+}
+DICTIONARY_FOLDER = Path("/usr/share/hunspell")
+
+
+def tokens(word):
+    """Splits a phrase into its runs of letters; blanks, hyphens and any other
+    mark between them only separate words."""
+    parts, current = [], []
+    for ch in word:
+        if unicodedata.category(ch)[0] in ("L", "M"):
+            current.append(ch)
+        elif current:
+            parts.append("".join(current))
+            current = []
+    if current:
+        parts.append("".join(current))
+    return parts
+
+
+def spellings(token):
+    """The lists are in capitals; hunspell knows words in lower case and
+    nouns and names (German nouns, countries) capitalised. Either may pass."""
+    lower = token.lower()
+    return lower, lower[:1].upper() + lower[1:]
+
+
+def rejected_by_hunspell(dictionary, words):
+    """Returns the subset of words that `hunspell -l` lists as unknown."""
+    if not words:
+        return set()
+    run = subprocess.run(
+        ["hunspell", "-d", dictionary, "-i", "UTF-8", "-l"],
+        input="\n".join(words) + "\n", capture_output=True, text=True, encoding="utf-8", check=False)
+    if run.returncode != 0:
+        raise RuntimeError(f"hunspell -d {dictionary} failed: {run.stderr.strip()}")
+    return set(run.stdout.split("\n")) - {""}
+
+
+def check_folder_lists(lists):
+    """Returns one line per word that has a token no spelling of which passes."""
+    problems = []
+    for word_list, _ in lists:
+        dictionary = DICTIONARIES.get(word_list.language)
+        if dictionary is None:
+            problems.append(f"{word_list.source}: no dictionary for language '{word_list.first_line}'")
+            continue
+        if not (DICTIONARY_FOLDER / f"{dictionary}.dic").exists():
+            problems.append(f"{word_list.source}: hunspell dictionary {dictionary} is not installed "
+                            f"(run script/setup)")
+            continue
+        candidates = sorted({s for e in word_list.words for t in tokens(e.word) for s in spellings(t)})
+        unknown = rejected_by_hunspell(dictionary, candidates)
+        for entry in word_list.words:
+            bad = [t for t in tokens(entry.word) if all(s in unknown for s in spellings(t))]
+            if bad:
+                problems.append(f"{word_list.source}:{entry.line}: {dictionary} rejects "
+                                f"{', '.join(bad)} in '{entry.word}' ({entry.subject})")
+    return problems
+
+
+def main(argv):
+    if len(argv) != 2 or not Path(argv[1]).is_dir():
+        print(f"usage: {argv[0]} <resources folder>", file=sys.stderr)
+        return 2
+    root = Path(argv[1])
+    problems = []
+    checked = 0
+    for folder in (check_lists.NORMAL_FOLDER, check_lists.TUTORIAL_FOLDER):
+        lists, errors = check_lists.load_folder(root / folder)
+        problems += errors
+        problems += check_folder_lists(lists)
+        checked += sum(len(wl.words) for wl, _ in lists)
+    for problem in problems:
+        print(problem, file=sys.stderr)
+    if problems:
+        print(f"hunspell: {len(problems)} word(s) rejected", file=sys.stderr)
+        return 1
+    print(f"hunspell: all {checked} words pass")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
