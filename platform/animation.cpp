@@ -14,11 +14,16 @@
 float ApplyEase(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::Step: return 0;
-        case Ease::EaseIn: return t * t;
-        case Ease::EaseOut: return 1 - (1 - t) * (1 - t);
-        case Ease::EaseInOut: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::Linear:
+            return t;
+        case Ease::Step:
+            return 0;
+        case Ease::EaseIn:
+            return t * t;
+        case Ease::EaseOut:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::EaseInOut:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
         case Ease::Back: {
             const float s = 1.70158f;
             float u = t - 1;
@@ -92,7 +97,9 @@ int AnimationPlayer::GetInteger(const std::string& parameter) const {
 }
 
 bool AnimationPlayer::IsPlaying() const {
-    if (!node().activeInHierarchy() || !states.count(current_)) return false;
+    if (!node().activeInHierarchy()) return false;
+    if (current_.empty()) return states.count(initialState) != 0;
+    if (!states.count(current_)) return false;
     if (!finished_) return true;
     // A finished state can still be left by a transition whose condition now holds.
     for (auto& t : transitions)
@@ -134,7 +141,8 @@ void Interpolate(const Track& tr, float t, std::array<float, 4>& out, std::strin
         if (t < k[i + 1].time) {
             float span = k[i + 1].time - k[i].time;
             float u = span > 0 ? ApplyEase(k[i].ease, (t - k[i].time) / span) : 1;
-            for (int j = 0; j < 4; ++j) out[j] = k[i].value[j] + (k[i + 1].value[j] - k[i].value[j]) * u;
+            for (int j = 0; j < 4; ++j)
+                out[j] = k[i].value[j] + (k[i + 1].value[j] - k[i].value[j]) * u;
             pic = k[i].picture;
             return;
         }
@@ -152,10 +160,18 @@ void AnimationPlayer::Sample(const AnimState& state, float t) {
         std::string pic;
         Interpolate(tr, t, v, pic);
         switch (tr.property) {
-            case AnimProperty::Active: target->SetActive(v[0] >= 0.5f); break;
-            case AnimProperty::Position: target->position = {v[0], v[1]}; break;
-            case AnimProperty::Scale: target->scale = {v[0], v[1]}; break;
-            case AnimProperty::Rotation: target->rotation = v[0]; break;
+            case AnimProperty::Active:
+                target->SetActive(v[0] >= 0.5f);
+                break;
+            case AnimProperty::Position:
+                target->position = {v[0], v[1]};
+                break;
+            case AnimProperty::Scale:
+                target->scale = {v[0], v[1]};
+                break;
+            case AnimProperty::Rotation:
+                target->rotation = v[0];
+                break;
             case AnimProperty::Color:
                 if (auto* g = target->GetComponent<Graphic>()) g->color = {v[0], v[1], v[2], v[3]};
                 break;
@@ -163,8 +179,10 @@ void AnimationPlayer::Sample(const AnimState& state, float t) {
                 for (auto* g : target->GetComponents<Graphic>()) g->color.a = v[0];
                 break;
             case AnimProperty::Picture:
-                if (auto* p = target->GetComponent<Picture>()) p->sprite.name = pic;
-                else if (auto* s = target->GetComponent<SpriteDrawing>()) s->sprite.name = pic;
+                if (auto* p = target->GetComponent<Picture>())
+                    p->sprite.name = pic;
+                else if (auto* s = target->GetComponent<SpriteDrawing>())
+                    s->sprite.name = pic;
                 break;
         }
     }
@@ -178,13 +196,16 @@ bool AnimationPlayer::FireEvents(const AnimState& state, float from, float to, b
         if (!due) continue;
         node().SendMessage(ev.method, ev.arg);
         // The event may have switched us off, destroyed us or changed the state.
-        if (!self || !node().activeInHierarchy() || current_ != entered || time_ != to) return false;
+        if (!self || !node().activeInHierarchy() || current_ != entered || time_ != to)
+            return false;
     }
     return true;
 }
 
 void AnimationPlayer::Advance(float dt) {
     if (!node().activeInHierarchy()) return;
+    // A player given its states after it came alive starts once it has them.
+    if (current_.empty() && !initialState.empty()) Enter(initialState);
     if (CheckTransitions()) engine().RequestFrame();
     auto it = states.find(current_);
     if (it == states.end()) return;

@@ -19,8 +19,8 @@ enum class AnimProperty { Active, Position, Scale, Rotation, Color, Alpha, Pictu
 struct Keyframe {
     float time = 0;
     std::array<float, 4> value{};  // x,y / r,g,b,a / single value in [0]
-    std::string picture;            // for Picture tracks
-    Ease ease = Ease::Linear;       // shape of the segment that starts here
+    std::string picture;           // for Picture tracks
+    Ease ease = Ease::Linear;      // shape of the segment that starts here
 };
 
 struct Track {
@@ -68,7 +68,7 @@ struct AnimTransition {
 
 class AnimationPlayer : public Component {
     QUARTET_COMPONENT(AnimationPlayer)
-public:
+  public:
     std::map<std::string, AnimState> states;
     std::string initialState;
     std::vector<AnimTransition> transitions;
@@ -91,7 +91,7 @@ public:
     void OnEnable() override;
     void Expose(nlohmann::json& out) const override;
 
-private:
+  private:
     void Enter(const std::string& state);
     void Sample(const AnimState& state, float t);
     bool CheckTransitions();

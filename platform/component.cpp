@@ -6,7 +6,9 @@
 
 Component::Component(const Component& other) : enabled_(other.enabled_) {}
 
-Engine& Component::engine() const { return *node_->engine(); }
+Engine& Component::engine() const {
+    return *node_->engine();
+}
 
 const MethodTable& Component::Methods() const {
     static const MethodTable none;

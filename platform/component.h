@@ -20,7 +20,7 @@ struct KeyEvent;
 // Maps the originals of a copied template to their copies, so references inside a template
 // point into the copy afterwards.
 class CloneContext {
-public:
+  public:
     void Add(const void* original, void* copy) { map_[original] = copy; }
     template <class T>
     void Remap(Ref<T>& ref) const {
@@ -28,12 +28,12 @@ public:
         if (it != map_.end()) ref.Reset(static_cast<T*>(it->second));
     }
 
-private:
+  private:
     std::unordered_map<const void*, void*> map_;
 };
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
@@ -56,13 +56,13 @@ public:
     virtual const MethodTable& Methods() const;
 
     // Lifecycle hooks, in the order the engine calls them (see engine.h for the frame order).
-    virtual void Awake() {}      // once, when the node is first active in a live tree
-    virtual void OnEnable() {}   // each time it becomes active and enabled
-    virtual void Start() {}      // once, before its first Update
-    virtual void Update() {}     // every frame while active
-    virtual void LateUpdate() {} // every frame after timers and animations
-    virtual void OnDisable() {}  // each time it stops being active and enabled
-    virtual void OnDestroy() {}  // once, before it goes away (only if it had awoken)
+    virtual void Awake() {}       // once, when the node is first active in a live tree
+    virtual void OnEnable() {}    // each time it becomes active and enabled
+    virtual void Start() {}       // once, before its first Update
+    virtual void Update() {}      // every frame while active
+    virtual void LateUpdate() {}  // every frame after timers and animations
+    virtual void OnDisable() {}   // each time it stops being active and enabled
+    virtual void OnDestroy() {}   // once, before it goes away (only if it had awoken)
 
     // Pointer hooks: the engine routes pointer events to the components of the node under the
     // pointer (or its nearest ancestor that handles them). Return true when handled.
@@ -77,7 +77,7 @@ public:
     // Fix up references into a freshly copied template.
     virtual void OnCloned(const CloneContext&) {}
 
-private:
+  private:
     friend class SceneNode;
     friend class Engine;
     SceneNode* node_ = nullptr;
@@ -89,11 +89,13 @@ private:
 };
 
 // Declares the boilerplate every concrete component needs.
-#define QUARTET_COMPONENT(ClassName)                                                  \
-public:                                                                              \
-    std::string_view TypeName() const override { return #ClassName; }               \
-    std::unique_ptr<Component> Clone() const override {                             \
-        return std::make_unique<ClassName>(*this);                                  \
-    }                                                                                \
-                                                                                     \
-private:
+#define QUARTET_COMPONENT(ClassName)                    \
+  public:                                               \
+    std::string_view TypeName() const override {        \
+        return #ClassName;                              \
+    }                                                   \
+    std::unique_ptr<Component> Clone() const override { \
+        return std::make_unique<ClassName>(*this);      \
+    }                                                   \
+                                                        \
+  private:

@@ -7,7 +7,8 @@
 #include "log.h"
 #include "scene_node.h"
 
-DelayedCall::Id DelayedCall::After(Component& target, std::string method, double seconds, MethodArg arg) {
+DelayedCall::Id DelayedCall::After(Component& target, std::string method, double seconds,
+                                   MethodArg arg) {
     Id id = nextId_++;
     entries_.push_back({id, now_ + std::max(0.0, seconds), Ref<Component>(&target), &target,
                         std::move(method), std::move(arg), nullptr});
@@ -16,7 +17,12 @@ DelayedCall::Id DelayedCall::After(Component& target, std::string method, double
 
 DelayedCall::Id DelayedCall::StartRoutine(Component& owner, Step step, double firstDelay) {
     Id id = nextId_++;
-    entries_.push_back({id, now_ + std::max(0.0, firstDelay), Ref<Component>(&owner), &owner, {}, {},
+    entries_.push_back({id,
+                        now_ + std::max(0.0, firstDelay),
+                        Ref<Component>(&owner),
+                        &owner,
+                        {},
+                        {},
                         std::move(step)});
     return id;
 }
@@ -49,9 +55,10 @@ void DelayedCall::RunDue(double now, Log& log) {
     // Dead targets go first so they can never fire.
     std::erase_if(entries_, [](const Entry& e) { return !e.target; });
     for (;;) {
-        auto it = std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-            return a.due < b.due || (a.due == b.due && a.id < b.id);
-        });
+        auto it =
+            std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+                return a.due < b.due || (a.due == b.due && a.id < b.id);
+            });
         if (it == entries_.end() || it->due > now) return;
         Entry e = std::move(*it);
         entries_.erase(it);

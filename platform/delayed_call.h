@@ -15,7 +15,7 @@ class Component;
 class Log;
 
 class DelayedCall {
-public:
+  public:
     using Id = uint64_t;
     // One step of a routine: returns the seconds to wait before the next step, or nothing
     // when the routine is over.
@@ -39,7 +39,7 @@ public:
     void SetNow(double now) { now_ = now; }
     size_t PendingCount() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         Id id;
         double due;

@@ -32,10 +32,14 @@ std::string Device::LanguageName() const {
     return "English";
 }
 
-std::string Device::AppVersion() const { return QUARTET_VERSION; }
+std::string Device::AppVersion() const {
+    return QUARTET_VERSION;
+}
 
 bool Device::IsWebAddress(const std::string& url) {
-    auto starts = [&](const char* p) { return url.rfind(p, 0) == 0 && url.size() > std::string(p).size(); };
+    auto starts = [&](const char* p) {
+        return url.rfind(p, 0) == 0 && url.size() > std::string(p).size();
+    };
     if (!starts("http://") && !starts("https://")) return false;
     for (unsigned char ch : url)
         if (ch <= 0x20 || ch == 0x7F) return false;  // no blanks or control characters

@@ -7,7 +7,7 @@
 class Log;
 
 class Device {
-public:
+  public:
     virtual ~Device() = default;
     // The device language as an English name ("Portuguese"), from the process locale.
     virtual std::string LanguageName() const;
@@ -26,11 +26,11 @@ public:
     // English name of a POSIX locale such as "pt_BR.UTF-8"; "C" and empty give "English".
     static std::string LanguageNameOfLocale(const std::string& locale);
 
-protected:
+  protected:
     // Starts the browser; the headless device only records.
     virtual bool Launch(const std::string& url);
 
-private:
+  private:
     bool screenKeptOn_ = false;
     bool quitRequested_ = false;
     std::vector<std::string> opened_;
@@ -38,10 +38,10 @@ private:
 
 // A device for tests: no browser is started and the language can be set.
 class HeadlessDevice : public Device {
-public:
+  public:
     std::string language = "English";
     std::string LanguageName() const override { return language; }
 
-protected:
+  protected:
     bool Launch(const std::string&) override { return true; }
 };

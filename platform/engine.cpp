@@ -220,19 +220,19 @@ void Engine::Frame(double dt) {
     time_ += dt;
     frameRequested_ = false;
 
-    RunStarts();                                                                   // 1
-    RouteInput();                                                                  // 2
+    RunStarts();                                                                              // 1
+    RouteInput();                                                                             // 2
     ForEachActiveComponent([&](Component& c) { RunHook(c, "Update", &Component::Update); });  // 3
-    delayed_.RunDue(time_, log_);                                                  // 4
-    for (AnimationPlayer* p : FindComponents<AnimationPlayer>()) {                 // 5
+    delayed_.RunDue(time_, log_);                                                             // 4
+    for (AnimationPlayer* p : FindComponents<AnimationPlayer>()) {                            // 5
         Ref<Component> ref(p);
         if (p->enabled()) p->Advance(static_cast<float>(dt));
     }
     mixer_->Advance(time_);
-    ForEachActiveComponent(                                                        // 6
+    ForEachActiveComponent(  // 6
         [&](Component& c) { RunHook(c, "LateUpdate", &Component::LateUpdate); });
     ApplyLayouts();
-    ChangeScene();                                                                 // 7
+    ChangeScene();  // 7
     RunDestroys();
 }
 
@@ -325,9 +325,14 @@ void Engine::RouteInput() {
     queue.swap(input_.queue_);
     for (auto& e : queue) {
         switch (e.kind) {
-            case Input::Kind::Key: input_.keys_.push_back(e.text); break;
-            case Input::Kind::Text: input_.text_ += e.text; break;
-            default: RoutePointer(e);
+            case Input::Kind::Key:
+                input_.keys_.push_back(e.text);
+                break;
+            case Input::Kind::Text:
+                input_.text_ += e.text;
+                break;
+            default:
+                RoutePointer(e);
         }
     }
 }

@@ -42,7 +42,7 @@ struct Services {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(Services services);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -126,7 +126,7 @@ public:
     void ComponentAdded(Component& component);
     void RunHook(Component& c, const char* hook, void (Component::*fn)());
 
-private:
+  private:
     void RunStarts();
     void RouteInput();
     void RoutePointer(const Input::Event& event);

@@ -6,19 +6,19 @@
 
 // Owned by every node and component; handing out weak views of it lets others see the death.
 class LifeToken {
-public:
+  public:
     LifeToken() : alive_(std::make_shared<char>(0)) {}
     LifeToken(const LifeToken&) : alive_(std::make_shared<char>(0)) {}  // a copy is a new life
     LifeToken& operator=(const LifeToken&) { return *this; }
     std::weak_ptr<char> Watch() const { return alive_; }
 
-private:
+  private:
     std::shared_ptr<char> alive_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Reset(target); }
@@ -38,7 +38,7 @@ public:
     // The raw pointer this Ref was set to, even if dead: used only to remap clones.
     T* Raw() const { return ptr_; }
 
-private:
+  private:
     template <class U>
     friend class Ref;
     T* ptr_ = nullptr;

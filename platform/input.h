@@ -8,7 +8,7 @@
 #include "geometry.h"
 
 struct PointerEvent {
-    Vec2 position;  // reference canvas
+    Vec2 position;   // reference canvas
     int button = 0;  // 0 primary
 };
 
@@ -17,7 +17,7 @@ struct KeyEvent {
 };
 
 class Input {
-public:
+  public:
     enum class Kind { Down, Move, Up, Key, Text };
     struct Event {
         Kind kind;
@@ -43,7 +43,7 @@ public:
     bool PointerHeld() const { return held_; }
     Vec2 PointerPosition() const { return pointer_; }
 
-private:
+  private:
     friend class Engine;
     std::vector<Event> queue_;
     std::vector<std::string> keys_;

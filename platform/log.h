@@ -7,14 +7,14 @@
 #include <vector>
 
 class Log {
-public:
+  public:
     void Write(const std::string& line);
     // Lines written since the last call.
     std::vector<std::string> TakeLines();
     const std::vector<std::string>& Lines() const { return all_; }
     void SetEcho(bool toStderr) { echo_ = toStderr; }
 
-private:
+  private:
     std::vector<std::string> all_;
     size_t taken_ = 0;
     bool echo_ = false;

@@ -16,7 +16,7 @@ class Component;
 using MethodArg = std::variant<std::monostate, int, float, std::string>;
 
 class MethodTable {
-public:
+  public:
     using Fn = std::function<void(Component&, const MethodArg&)>;
 
     MethodTable() = default;
@@ -32,7 +32,7 @@ public:
         return it == fns_.end() ? nullptr : &it->second;
     }
 
-private:
+  private:
     std::unordered_map<std::string, Fn> fns_;
 };
 

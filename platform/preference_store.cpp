@@ -58,7 +58,8 @@ nlohmann::json PreferenceStore::Dump() const {
 // ---- file store -------------------------------------------------------------------------------
 
 fs::path FilePreferenceStore::DefaultDirectory() {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return fs::path(xdg) / "quartet";
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "quartet";
     if (const char* home = std::getenv("HOME"); home && *home)
         return fs::path(home) / ".config" / "quartet";
     return fs::path(".quartet");
@@ -113,8 +114,10 @@ void FilePreferenceStore::Save() {
     bool ok = fd >= 0;
     for (size_t done = 0; ok && done < text.size();) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) ok = false;
-        else done += static_cast<size_t>(n);
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<size_t>(n);
     }
     if (ok && ::fsync(fd) != 0) ok = false;
     if (fd >= 0) ::close(fd);

@@ -13,7 +13,7 @@
 class Log;
 
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
     int GetInt(const std::string& key, int fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
@@ -27,7 +27,7 @@ public:
     nlohmann::json Dump() const;
     bool dirty() const { return dirty_; }
 
-protected:
+  protected:
     std::map<std::string, int> ints_;
     std::map<std::string, std::string> strings_;
     bool dirty_ = false;
@@ -35,17 +35,17 @@ protected:
 
 // Keeps everything in memory: the headless backend's store.
 class MemoryPreferenceStore : public PreferenceStore {
-public:
+  public:
     void Save() override { ++saves_, dirty_ = false; }
     int saves() const { return saves_; }
 
-private:
+  private:
     int saves_ = 0;
 };
 
 // One JSON file under the configuration directory, replaced atomically on each save.
 class FilePreferenceStore : public PreferenceStore {
-public:
+  public:
     FilePreferenceStore(std::filesystem::path directory, Log& log);
     void Save() override;
     const std::filesystem::path& file() const { return file_; }
@@ -56,7 +56,7 @@ public:
     // Default directory: $XDG_CONFIG_HOME/quartet, else ~/.config/quartet.
     static std::filesystem::path DefaultDirectory();
 
-private:
+  private:
     void Load();
     std::filesystem::path dir_;
     std::filesystem::path file_;

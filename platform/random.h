@@ -6,7 +6,7 @@
 #include <deque>
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0x5eed);
     void Seed(uint64_t seed);
 
@@ -19,12 +19,14 @@ public:
 
     // The next integer draws return these (each clamped into its range); then the generator
     // takes over again.
-    void ScriptInts(std::initializer_list<int> values) { scriptedInts_.insert(scriptedInts_.end(), values); }
+    void ScriptInts(std::initializer_list<int> values) {
+        scriptedInts_.insert(scriptedInts_.end(), values);
+    }
     void ScriptFloats(std::initializer_list<float> values) {
         scriptedFloats_.insert(scriptedFloats_.end(), values);
     }
 
-private:
+  private:
     uint64_t Next();
     uint64_t state_[4];
     std::deque<int> scriptedInts_;

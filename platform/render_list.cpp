@@ -67,7 +67,8 @@ uint64_t VisualSignature(const std::vector<DrawItem>& items) {
         for (auto& c : it.node->Components()) {
             if (!c->enabled()) continue;
             if (auto* g = dynamic_cast<const Graphic*>(c.get())) h.Col(g->color);
-            if (auto* p = dynamic_cast<const Picture*>(c.get())) h.Str(p->sprite.name), h.Pod(p->preserveAspect);
+            if (auto* p = dynamic_cast<const Picture*>(c.get()))
+                h.Str(p->sprite.name), h.Pod(p->preserveAspect);
             if (auto* s = dynamic_cast<const SpriteDrawing*>(c.get()))
                 h.Str(s->sprite.name), h.Pod(s->shape), h.Pod(s->cornerRadius);
             if (auto* t = dynamic_cast<const TextLabel*>(c.get())) {

@@ -32,7 +32,8 @@ fs::path ResourceStore::DefaultRoot(const fs::path& executable) {
     if (const char* env = std::getenv("QUARTET_RESOURCES"); env && *env) return env;
     std::error_code ec;
     fs::path exeDir = fs::weakly_canonical(executable, ec).parent_path();
-    for (fs::path candidate : {exeDir / "resources", exeDir.parent_path() / "share/quartet/resources"})
+    for (fs::path candidate :
+         {exeDir / "resources", exeDir.parent_path() / "share/quartet/resources"})
         if (fs::is_directory(candidate, ec)) return candidate;
 #ifdef QUARTET_SOURCE_RESOURCES
     return QUARTET_SOURCE_RESOURCES;

@@ -22,7 +22,7 @@ struct Sprite {
 };
 
 class ResourceStore {
-public:
+  public:
     ResourceStore(std::filesystem::path root, Log& log);
     const std::filesystem::path& root() const { return root_; }
 
@@ -44,7 +44,7 @@ public:
     // The shipped folder: $QUARTET_RESOURCES, else next to the program, else the source tree.
     static std::filesystem::path DefaultRoot(const std::filesystem::path& executable);
 
-private:
+  private:
     std::vector<std::filesystem::path> FolderFiles(const std::string& folder,
                                                    const std::vector<std::string>& exts) const;
     std::filesystem::path root_;

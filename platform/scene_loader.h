@@ -12,7 +12,7 @@ class Engine;
 class SceneNode;
 
 class SceneLoader {
-public:
+  public:
     // The builder fills the new scene's root (already named after the scene); it may create
     // templates through Engine::CreateTemplate.
     using Builder = std::function<void(Engine&, SceneNode& root)>;
@@ -28,7 +28,7 @@ public:
     const std::string& current() const { return current_; }
     const std::optional<std::string>& pending() const { return pending_; }
 
-private:
+  private:
     friend class Engine;
     Engine& engine_;
     std::map<std::string, Builder> builders_;

@@ -102,8 +102,8 @@ SceneNode* SceneNode::Adopt(std::unique_ptr<SceneNode> child, int index) {
 std::unique_ptr<SceneNode> SceneNode::Detach() {
     if (!parent_) return nullptr;
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [this](auto& c) { return c.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
     std::unique_ptr<SceneNode> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;

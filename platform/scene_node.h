@@ -15,7 +15,7 @@
 class Engine;
 
 class SceneNode {
-public:
+  public:
     explicit SceneNode(std::string name = "Node");
     ~SceneNode();
     SceneNode(const SceneNode&) = delete;
@@ -51,7 +51,9 @@ public:
 
     // Children, in order.
     size_t ChildCount() const { return children_.size(); }
-    SceneNode* ChildAt(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    SceneNode* ChildAt(size_t i) const {
+        return i < children_.size() ? children_[i].get() : nullptr;
+    }
     std::vector<SceneNode*> Children() const;
     SceneNode* Child(std::string_view childName) const;
     SceneNode* Find(std::string_view path) const;  // "A/B/C" below this node
@@ -140,7 +142,7 @@ public:
         return true;
     }
 
-private:
+  private:
     friend class Engine;
     void SetEngine(Engine* engine);
     Engine* engine_ = nullptr;

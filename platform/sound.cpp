@@ -6,7 +6,10 @@
 #include "engine.h"
 
 SoundSource::SoundSource(const SoundSource& other)
-    : Component(other), clip(other.clip), loop(other.loop), playOnEnable(other.playOnEnable),
+    : Component(other),
+      clip(other.clip),
+      loop(other.loop),
+      playOnEnable(other.playOnEnable),
       volume_(other.volume_) {}
 
 SoundSource::~SoundSource() {
@@ -30,7 +33,9 @@ void SoundSource::Stop() {
     if (channel_ >= 0) mixer_->Stop(channel_);
 }
 
-bool SoundSource::IsPlaying() const { return channel_ >= 0 && mixer_->IsPlaying(channel_); }
+bool SoundSource::IsPlaying() const {
+    return channel_ >= 0 && mixer_->IsPlaying(channel_);
+}
 
 void SoundSource::SetVolume(float v) {
     volume_ = v;
@@ -41,7 +46,9 @@ void SoundSource::OnEnable() {
     if (playOnEnable) Play();
 }
 
-void SoundSource::OnDisable() { Stop(); }
+void SoundSource::OnDisable() {
+    Stop();
+}
 
 void SoundSource::Expose(nlohmann::json& out) const {
     out["clip"] = clip.name;

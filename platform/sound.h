@@ -15,7 +15,7 @@ struct SoundClip {
 };
 
 class Mixer {
-public:
+  public:
     virtual ~Mixer() = default;
     virtual int OpenChannel() = 0;
     virtual void CloseChannel(int channel) = 0;
@@ -37,7 +37,7 @@ struct SoundPlay {
 
 class SoundSource : public Component {
     QUARTET_COMPONENT(SoundSource)
-public:
+  public:
     SoundSource() = default;
     SoundSource(const SoundSource& other);
     ~SoundSource() override;
@@ -57,7 +57,7 @@ public:
     void OnDisable() override;
     void Expose(nlohmann::json& out) const override;
 
-private:
+  private:
     int Channel();
     int channel_ = -1;
     Mixer* mixer_ = nullptr;

@@ -34,12 +34,22 @@ std::u16string Normalize(std::u16string_view text, bool compose) {
 }
 }  // namespace
 
-std::u16string ToNFC(std::u16string_view text) { return Normalize(text, true); }
-std::u16string ToNFD(std::u16string_view text) { return Normalize(text, false); }
+std::u16string ToNFC(std::u16string_view text) {
+    return Normalize(text, true);
+}
+std::u16string ToNFD(std::u16string_view text) {
+    return Normalize(text, false);
+}
 
-int GeneralCategory(char16_t unit) { return u_charType(static_cast<UChar32>(unit)); }
-bool IsNonSpacingMark(char16_t unit) { return GeneralCategory(unit) == U_NON_SPACING_MARK; }
-bool IsWhiteSpace(char16_t unit) { return u_hasBinaryProperty(unit, UCHAR_WHITE_SPACE); }
+int GeneralCategory(char16_t unit) {
+    return u_charType(static_cast<UChar32>(unit));
+}
+bool IsNonSpacingMark(char16_t unit) {
+    return GeneralCategory(unit) == U_NON_SPACING_MARK;
+}
+bool IsWhiteSpace(char16_t unit) {
+    return u_hasBinaryProperty(unit, UCHAR_WHITE_SPACE);
+}
 
 std::u16string Trim(std::u16string_view text) {
     size_t b = 0, e = text.size();

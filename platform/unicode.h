@@ -25,5 +25,9 @@ std::u16string Number(long long value);
 }  // namespace Unicode
 
 // Short literal helper: u"..." is already UTF-16, this converts runtime UTF-8.
-inline std::u16string U16(std::string_view utf8) { return Unicode::FromUtf8(utf8); }
-inline std::string U8(std::u16string_view utf16) { return Unicode::ToUtf8(utf16); }
+inline std::u16string U16(std::string_view utf8) {
+    return Unicode::FromUtf8(utf8);
+}
+inline std::string U8(std::u16string_view utf16) {
+    return Unicode::ToUtf8(utf16);
+}

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <fstream>
 
-
-
 int RecordingMixer::OpenChannel() {
     int id = next_++;
     channels_[id] = {};
@@ -80,8 +78,9 @@ std::unique_ptr<Engine> MakeHeadlessEngine(const HeadlessOptions& options) {
     // The file store needs the engine's log, which exists only once the engine does.
     s.prefs = std::make_unique<MemoryPreferenceStore>();
     auto engine = std::make_unique<Engine>(std::move(s));
-    if (options.configDir) engine->ReplacePreferences(
-        std::make_unique<FilePreferenceStore>(*options.configDir, engine->log()));
+    if (options.configDir)
+        engine->ReplacePreferences(
+            std::make_unique<FilePreferenceStore>(*options.configDir, engine->log()));
     return engine;
 }
 

@@ -11,8 +11,9 @@
 #include "../engine.h"
 
 class RecordingMixer : public Mixer {
-public:
-    explicit RecordingMixer(std::filesystem::path soundRoot = {}) : soundRoot_(std::move(soundRoot)) {}
+  public:
+    explicit RecordingMixer(std::filesystem::path soundRoot = {})
+        : soundRoot_(std::move(soundRoot)) {}
     int OpenChannel() override;
     void CloseChannel(int channel) override { channels_.erase(channel); }
     void Play(int channel, const SoundClip& clip, float volume, bool loop) override;
@@ -25,7 +26,7 @@ public:
     std::vector<SoundPlay> TakePlays();
     float ChannelVolume(int channel) const;
 
-private:
+  private:
     struct Channel {
         std::string clip;
         float volume = 1;

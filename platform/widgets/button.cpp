@@ -59,4 +59,6 @@ void Button::OnCloned(const CloneContext& ctx) {
     listeners_.clear();  // run-time listeners belong to the original
 }
 
-void Button::Expose(nlohmann::json& out) const { out["interactable"] = interactable; }
+void Button::Expose(nlohmann::json& out) const {
+    out["interactable"] = interactable;
+}

@@ -15,7 +15,7 @@ class Graphic;
 
 class Button : public Component {
     QUARTET_COMPONENT(Button)
-public:
+  public:
     // A binding made by the scene: a named method of a component, copied with templates.
     struct Binding {
         Ref<Component> target;
@@ -48,7 +48,7 @@ public:
     void OnCloned(const CloneContext& ctx) override;
     void Expose(nlohmann::json& out) const override;
 
-private:
+  private:
     std::vector<std::function<void()>> listeners_;
     bool held_ = false;
     Vec2 restScale_{1, 1};

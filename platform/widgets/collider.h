@@ -7,7 +7,7 @@
 
 class Collider2D : public Component {
     QUARTET_COMPONENT(Collider2D)
-public:
+  public:
     enum class Shape { Box, Circle };
     Shape shape = Shape::Box;
     // True when a scene point lies inside the node's rectangle (or its inscribed circle).
@@ -16,7 +16,7 @@ public:
 
 class Camera : public Component {
     QUARTET_COMPONENT(Camera)
-public:
+  public:
     bool isMain = true;
     // The scene point under a canvas point. The camera's node position pans, its scale zooms.
     Vec2 ScreenToScene(Vec2 canvasPoint) const;

@@ -8,7 +8,9 @@
 #include "sprite_drawing.h"
 #include "text_label.h"
 
-void Graphic::Expose(nlohmann::json& out) const { out["color"] = color.ToHex(); }
+void Graphic::Expose(nlohmann::json& out) const {
+    out["color"] = color.ToHex();
+}
 
 void Picture::Expose(nlohmann::json& out) const {
     Graphic::Expose(out);
@@ -51,7 +53,8 @@ std::vector<TextRun> ParseColorMarkup(std::u16string_view text, Color base) {
         if (text.compare(i, open.size(), open) == 0) {
             size_t end = text.find(u'>', i);
             if (end != std::u16string_view::npos) {
-                std::string hex = Unicode::ToUtf8(text.substr(i + open.size(), end - i - open.size()));
+                std::string hex =
+                    Unicode::ToUtf8(text.substr(i + open.size(), end - i - open.size()));
                 if (auto c = Color::FromHex(hex)) {
                     flush();
                     stack.push_back(*c);

@@ -6,7 +6,7 @@
 #include "../component.h"
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     // Catches pointer events and stops them reaching what lies below.
     bool raycastTarget = true;

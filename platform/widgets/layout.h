@@ -5,7 +5,7 @@
 #include "../geometry.h"
 
 class Layout : public Component {
-public:
+  public:
     Vec2 spacing{0, 0};
     float paddingLeft = 0, paddingTop = 0, paddingRight = 0, paddingBottom = 0;
     // Lays the children out last to first (a row whose first child ends up at the end).
@@ -15,7 +15,7 @@ public:
 
 class GridLayout : public Layout {
     QUARTET_COMPONENT(GridLayout)
-public:
+  public:
     Vec2 cellSize{100, 100};
     int columns = 0;  // 0: as many as fit the width
     // Rows are centred horizontally and the block vertically when true.
@@ -26,7 +26,7 @@ public:
 // Children side by side (row) or stacked (column), each keeping its size, centred across.
 class RowLayout : public Layout {
     QUARTET_COMPONENT(RowLayout)
-public:
+  public:
     bool vertical = false;
     // Where the run of children sits along the main axis: 0 start, 0.5 centre, 1 end.
     float alignment = 0.5f;

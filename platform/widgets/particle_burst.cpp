@@ -18,14 +18,18 @@ void ParticleBurst::Play() {
         p.life = rnd.Range(minLife, maxLife);
         p.size = particleSize * rnd.Range(0.6f, 1.3f);
         p.spin = rnd.Range(-360.0f, 360.0f);
-        p.color = colors.empty() ? Color::White() : colors[static_cast<size_t>(rnd.Range(0, static_cast<int>(colors.size())))];
+        p.color = colors.empty()
+                      ? Color::White()
+                      : colors[static_cast<size_t>(rnd.Range(0, static_cast<int>(colors.size())))];
         particles_.push_back(p);
     }
     lastTime_ = engine().time();
     engine().RequestFrame();
 }
 
-void ParticleBurst::Stop() { particles_.clear(); }
+void ParticleBurst::Stop() {
+    particles_.clear();
+}
 
 void ParticleBurst::OnEnable() {
     if (playOnEnable) Play();

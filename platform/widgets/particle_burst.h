@@ -10,7 +10,7 @@
 
 class ParticleBurst : public Component {
     QUARTET_COMPONENT(ParticleBurst)
-public:
+  public:
     struct Particle {
         Vec2 position;  // relative to the node's centre
         Vec2 velocity;
@@ -34,7 +34,7 @@ public:
     void Update() override;
     void Expose(nlohmann::json& out) const override;
 
-private:
+  private:
     std::vector<Particle> particles_;
     double lastTime_ = -1;
 };

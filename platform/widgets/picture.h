@@ -7,7 +7,7 @@
 
 class Picture : public Graphic {
     QUARTET_COMPONENT(Picture)
-public:
+  public:
     Picture() = default;
     explicit Picture(std::string name, Color tint = Color::White()) : sprite{std::move(name)} {
         color = tint;

@@ -7,7 +7,7 @@
 
 class SpriteDrawing : public Graphic {
     QUARTET_COMPONENT(SpriteDrawing)
-public:
+  public:
     SpriteDrawing() { raycastTarget = false; }
     enum class Shape { Rect, RoundRect, Circle };
     Shape shape = Shape::Rect;

@@ -14,7 +14,17 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
-enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+enum class TextAlign {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight
+};
 
 struct TextRun {
     std::u16string text;
@@ -27,7 +37,7 @@ std::vector<TextRun> ParseColorMarkup(std::u16string_view text, Color base);
 
 class TextLabel : public Graphic {
     QUARTET_COMPONENT(TextLabel)
-public:
+  public:
     TextLabel() { raycastTarget = false; }
 
     Font font;
@@ -44,13 +54,13 @@ public:
     std::vector<TextRun> Runs() const;
     void Expose(nlohmann::json& out) const override;
 
-private:
+  private:
     std::u16string text_;
 };
 
 class ProTextLabel : public TextLabel {
     QUARTET_COMPONENT(ProTextLabel)
-public:
+  public:
     Color outlineColor = Color::Black();
     float outlineWidth = 0;  // reference pixels; 0 draws no outline
     // Scene-space labels sit among sprites rather than on the interface layer.

@@ -1,0 +1,25 @@
+// How the window's loop spends time: block while idle until the next timed call, follow real
+// time while something moves, and never let a stall skip the middle of an animation.
+#pragma once
+
+#include <optional>
+
+namespace frame_pacing {
+
+inline constexpr double kFrameSeconds = 1.0 / 60.0;
+// The longest step a busy frame takes, however long the frame before it took.
+inline constexpr double kMaxStep = 0.1;
+
+// Milliseconds to block for events while the engine is idle; -1 blocks until an event comes.
+int IdleWaitMs(std::optional<double> nextTimerIn);
+
+// Virtual seconds of a busy frame that follows `realElapsed` seconds of real time.
+double BusyStepSeconds(double realElapsed);
+
+// The frame that follows an idle wait, run before any input the wait brought: virtual time
+// catches up with real time so a pending timed call keeps its real delay however often input
+// woke the loop meanwhile. A wait that ended at the call's due time reaches it even when the
+// wait woke a little early. Nothing when no call is pending (then nothing needs the time).
+std::optional<double> CatchUpSeconds(double idleSeconds, std::optional<double> nextTimerIn);
+
+}  // namespace frame_pacing

@@ -1,0 +1,98 @@
+// Timed calls and routines on the virtual clock: timing, cancel, and dead or inactive targets.
+#include <gmock/gmock.h>
+
+#include "test_support.h"
+
+using ::testing::ElementsAre;
+
+class Timers : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        node = engine->sceneRoot().AddChild("N");
+        rec = node->AddComponent<Recorder>("n", nullptr);
+        rec->journal = &j;
+        engine->Frame(0);
+        j.clear();
+    }
+    // Only the named calls, not the per-frame hooks.
+    std::vector<std::string> Calls() const {
+        std::vector<std::string> out;
+        for (auto& s : j)
+            if (s.find("Tell") != std::string::npos || s.find("Ping") != std::string::npos ||
+                s.find("step") != std::string::npos)
+                out.push_back(s);
+        return out;
+    }
+    std::vector<std::string> j;  // outlives the engine, whose teardown still writes to it
+    std::unique_ptr<Engine> engine = TestEngine();
+    SceneNode* node = nullptr;
+    Recorder* rec = nullptr;
+};
+
+TEST_F(Timers, NamedCallFiresInTheFirstFrameAtOrAfterItsTime) {
+    engine->delayed().After(*rec, "Ping", 1.5);
+    AdvanceSeconds(*engine, 1.45);
+    EXPECT_TRUE(Calls().empty());
+    AdvanceSeconds(*engine, 0.1);
+    EXPECT_THAT(Calls(), ElementsAre("n.Ping"));
+    EXPECT_EQ(engine->delayed().PendingCount(), 0u);
+}
+
+TEST_F(Timers, CancelAndCancelAllDropPendingCalls) {
+    auto id = engine->delayed().After(*rec, "Tell", 0.1, std::string("one"));
+    engine->delayed().After(*rec, "Tell", 0.1, std::string("two"));
+    engine->delayed().After(*rec, "Ping", 0.1);
+    engine->delayed().Cancel(id);
+    EXPECT_TRUE(engine->delayed().IsPending(*rec, "Ping"));
+    engine->delayed().CancelAll(*rec, "Ping");
+    AdvanceSeconds(*engine, 0.5);
+    EXPECT_THAT(Calls(), ElementsAre("n.Tell:two"));
+}
+
+TEST_F(Timers, NothingFiresOnADestroyedComponent) {
+    engine->delayed().After(*rec, "Ping", 0.1);
+    int steps = 0;
+    engine->delayed().StartRoutine(*rec, [&]() -> std::optional<double> { return ++steps, 0.05; });
+    engine->DestroyImmediate(node);
+    AdvanceSeconds(*engine, 1);
+    EXPECT_EQ(steps, 0);
+    EXPECT_FALSE(engine->delayed().NextDue().has_value());
+}
+
+TEST_F(Timers, RoutineWaitsBetweenStepsAndEnds) {
+    std::vector<double> at;
+    int n = 0;
+    engine->delayed().StartRoutine(
+        *rec,
+        [&]() -> std::optional<double> {
+            at.push_back(engine->time());
+            if (++n == 3) return std::nullopt;
+            return 0.5;
+        },
+        0.25);
+    AdvanceSeconds(*engine, 3);
+    ASSERT_EQ(at.size(), 3u);
+    // Each step runs in the first frame at or after its time.
+    EXPECT_NEAR(at[0], 0.25, 1.0 / 60 + 1e-9);
+    EXPECT_NEAR(at[1], 0.75, 1.0 / 60 + 1e-9);
+    EXPECT_NEAR(at[2], 1.25, 1.0 / 60 + 1e-9);
+}
+
+TEST_F(Timers, RoutineOfASwitchedOffOwnerStopsForGood) {
+    int steps = 0;
+    engine->delayed().StartRoutine(*rec, [&]() -> std::optional<double> { return ++steps, 0.1; });
+    AdvanceSeconds(*engine, 0.05);
+    EXPECT_EQ(steps, 1);
+    node->SetActive(false);
+    AdvanceSeconds(*engine, 0.5);
+    node->SetActive(true);
+    AdvanceSeconds(*engine, 0.5);
+    EXPECT_EQ(steps, 1);
+}
+
+TEST_F(Timers, UnknownMethodIsLoggedNotCalled) {
+    engine->delayed().After(*rec, "Missing", 0);
+    engine->log().TakeLines();
+    engine->Frame(1.0 / 60);
+    EXPECT_THAT(engine->log().TakeLines(), ElementsAre("No method Missing on Recorder"));
+}

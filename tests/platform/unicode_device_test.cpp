@@ -1,0 +1,64 @@
+// Unicode helpers (diacritic removal through NFD, dropping Mn, NFC) and device facts.
+#include <gmock/gmock.h>
+
+#include "platform/device.h"
+#include "platform/log.h"
+#include "platform/unicode.h"
+
+namespace {
+std::u16string StripMarks(std::u16string_view s) {
+    std::u16string kept;
+    for (char16_t u : Unicode::ToNFD(s))
+        if (!Unicode::IsNonSpacingMark(u)) kept += u;
+    return Unicode::ToNFC(kept);
+}
+}  // namespace
+
+TEST(Unicode, DiacriticRemovalKeepsBaseLettersAndLeavesTheRest) {
+    struct Case {
+        std::u16string in, out;
+    } cases[] = {
+        {u"Á", u"A"}, {u"Ü", u"U"},
+        {u"Ç", u"C"}, {u"Ñ", u"N"},
+        {u"Й", u"И"}, {u"Ё", u"Е"},
+        {u"Ø", u"Ø"}, {u"ß", u"ß"},
+        {u"", u""},   {u"ÇA VA, MÊME ÇÀ!", u"CA VA, MEME CA!"},
+    };
+    for (auto& c : cases) EXPECT_EQ(StripMarks(c.in), c.out) << Unicode::ToUtf8(c.in);
+}
+
+TEST(Unicode, ConversionsRoundTripAndTrimUsesWhiteSpace) {
+    EXPECT_EQ(Unicode::ToUtf8(Unicode::FromUtf8("Привет, ÀÉÎ")), "Привет, ÀÉÎ");
+    EXPECT_EQ(Unicode::Trim(u"\u00A0\t CASA \u3000"), u"CASA");
+    EXPECT_EQ(Unicode::ToNFC(u"E\u0301"), u"É");
+}
+
+TEST(Device, LocaleNamesBecomeEnglishLanguageNames) {
+    struct Case {
+        const char* locale;
+        const char* name;
+    } cases[] = {{"pt_BR.UTF-8", "Portuguese"}, {"ru_RU.UTF-8", "Russian"},
+                 {"de_DE@euro", "German"},      {"id_ID", "Indonesian"},
+                 {"ja_JP.UTF-8", "Japanese"},   {"C", "English"},
+                 {"POSIX", "English"},          {"", "English"}};
+    for (auto& c : cases) EXPECT_EQ(Device::LanguageNameOfLocale(c.locale), c.name) << c.locale;
+}
+
+TEST(Device, OnlyWebAddressesAreOpened) {
+    HeadlessDevice device;
+    Log log;
+    struct Case {
+        const char* url;
+        bool opens;
+    } cases[] = {{"https://example.org/games", true},
+                 {"http://example.org", true},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"https://", false},
+                 {"https://a.org/x y", false},
+                 {"-https://a.org", false},
+                 {"", false}};
+    for (auto& c : cases) EXPECT_EQ(device.OpenLink(c.url, log), c.opens) << c.url;
+    EXPECT_EQ(device.openedLinks().size(), 2u);
+    EXPECT_EQ(log.Lines().size(), 6u);
+}
