@@ -4,7 +4,7 @@
 #include "engine.h"
 #include "scene_node.h"
 
-Component::Component(const Component& other) : enabled_(other.enabled_) {}
+Component::Component(const Component& other) : enabled_(other.enabled_), kind_(other.kind_) {}
 
 Engine& Component::engine() const {
     return *node_->engine();

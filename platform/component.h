@@ -16,6 +16,7 @@ class SceneNode;
 class Engine;
 struct PointerEvent;
 struct KeyEvent;
+struct VisualHasher;
 
 // Maps the originals of a copied template to their copies, so references inside a template
 // point into the copy afterwards.
@@ -72,10 +73,20 @@ class Component {
     virtual bool OnPointerUp(const PointerEvent&) { return false; }
     virtual bool OnPointerClick(const PointerEvent&) { return false; }
 
+    // Feeds everything this component shows into the frame's fingerprint (widgets only).
+    virtual void HashVisual(VisualHasher&) const {}
     // State fields for the driver's tree dump.
     virtual void Expose(nlohmann::json&) const {}
     // Fix up references into a freshly copied template.
     virtual void OnCloned(const CloneContext&) {}
+
+  public:
+    // Kinds the engine's frame looks for, tagged so the frame needs no type tests per node.
+    enum class Kind : unsigned char { Plain, Animation, Layout, Visual, Collider };
+    Kind kind() const { return kind_; }
+
+  protected:
+    explicit Component(Kind kind) : kind_(kind) {}
 
   private:
     friend class SceneNode;
@@ -86,6 +97,7 @@ class Component {
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
+    Kind kind_ = Kind::Plain;
 };
 
 // Declares the boilerplate every concrete component needs.

@@ -192,14 +192,27 @@ std::string Engine::PathOf(const SceneNode& node) {
 
 // ---- the frame -------------------------------------------------------------------------------
 
-template <class F>
-void Engine::ForEachActiveComponent(F&& f) {
+std::vector<Ref<Component>> Engine::Snapshot() {
     std::vector<Ref<Component>> list;
-    for (SceneNode* root : Roots()) CollectComponents(*root, list, true);
-    for (auto& ref : list) {
-        Component* c = ref.get();
-        if (c && c->started_ && c->IsActiveAndEnabled()) f(*c);
-    }
+    for (SceneNode* root : Roots())
+        root->Walk(false, [&](const SceneNode& n) {
+            for (auto& c : n.Components())
+                if (c->started_ && c->enabled_) list.emplace_back(c.get());
+            return true;
+        });
+    return list;
+}
+
+template <class T>
+std::vector<Ref<T>> Engine::OfKind(Component::Kind kind) {
+    std::vector<Ref<T>> list;
+    for (SceneNode* root : Roots())
+        root->Walk(false, [&](const SceneNode& n) {
+            for (auto& c : n.Components())
+                if (c->kind_ == kind && c->enabled_) list.emplace_back(static_cast<T*>(c.get()));
+            return true;
+        });
+    return list;
 }
 
 void Engine::RunStarts() {
@@ -220,25 +233,28 @@ void Engine::Frame(double dt) {
     time_ += dt;
     frameRequested_ = false;
 
-    RunStarts();                                                                              // 1
-    RouteInput();                                                                             // 2
-    ForEachActiveComponent([&](Component& c) { RunHook(c, "Update", &Component::Update); });  // 3
-    delayed_.RunDue(time_, log_);                                                             // 4
-    for (AnimationPlayer* p : FindComponents<AnimationPlayer>()) {                            // 5
-        Ref<Component> ref(p);
-        if (p->enabled()) p->Advance(static_cast<float>(dt));
-    }
+    RunStarts();   // 1
+    RouteInput();  // 2
+    // One snapshot serves both per-frame passes: nothing can start between them.
+    std::vector<Ref<Component>> live = Snapshot();
+    for (auto& ref : live)  // 3
+        if (Component* c = ref.get(); c && c->IsActiveAndEnabled())
+            RunHook(*c, "Update", &Component::Update);
+    delayed_.RunDue(time_, log_);                                        // 4
+    for (auto& p : OfKind<AnimationPlayer>(Component::Kind::Animation))  // 5
+        if (p && p->enabled()) p->Advance(static_cast<float>(dt));
     mixer_->Advance(time_);
-    ForEachActiveComponent(  // 6
-        [&](Component& c) { RunHook(c, "LateUpdate", &Component::LateUpdate); });
+    for (auto& ref : live)  // 6
+        if (Component* c = ref.get(); c && c->IsActiveAndEnabled())
+            RunHook(*c, "LateUpdate", &Component::LateUpdate);
     ApplyLayouts();
     ChangeScene();  // 7
     RunDestroys();
 }
 
 void Engine::ApplyLayouts() {
-    for (Layout* layout : FindComponents<Layout>())
-        if (layout->enabled()) layout->Arrange();
+    for (auto& layout : OfKind<Layout>(Component::Kind::Layout))
+        if (layout) layout->Arrange();
 }
 
 void Engine::ChangeScene() {
@@ -279,10 +295,16 @@ bool Engine::WantsFrames() const {
         return true;
     auto due = delayed_.NextDue();
     if (due && *due <= time_) return true;
+    bool animating = false;
     for (SceneNode* root : {sceneRoot_.get(), survivors_.get()})
-        for (AnimationPlayer* p : root->GetComponentsInChildren<AnimationPlayer>())
-            if (p->enabled() && p->IsPlaying()) return true;
-    return false;
+        root->Walk(false, [&](const SceneNode& n) {
+            for (auto& c : n.Components())
+                if (c->kind_ == Component::Kind::Animation && c->enabled_ &&
+                    static_cast<const AnimationPlayer*>(c.get())->IsPlaying())
+                    animating = true;
+            return !animating;
+        });
+    return animating;
 }
 
 std::optional<double> Engine::NextTimerIn() const {

@@ -130,8 +130,10 @@ class Engine {
     void RunStarts();
     void RouteInput();
     void RoutePointer(const Input::Event& event);
-    template <class F>
-    void ForEachActiveComponent(F&& f);
+    // The started, active components of both roots in tree order, and those of one kind.
+    std::vector<Ref<Component>> Snapshot();
+    template <class T>
+    std::vector<Ref<T>> OfKind(Component::Kind kind);
     void ApplyLayouts();
     void ChangeScene();
     void RunDestroys();

@@ -154,8 +154,11 @@ void SceneNode::SetEngine(Engine* engine) {
 }
 
 Rect SceneNode::LocalRect() const {
-    Vec2 parentSize = parent_ && !parent_->hiddenRoot_ ? parent_->LocalRect().Size()
-                                                       : Vec2{kCanvasWidth, kCanvasHeight};
+    return LocalRectIn(parent_ && !parent_->hiddenRoot_ ? parent_->LocalRect().Size()
+                                                        : Vec2{kCanvasWidth, kCanvasHeight});
+}
+
+Rect SceneNode::LocalRectIn(Vec2 parentSize) const {
     Vec2 aMin = anchorMin * parentSize;
     Vec2 aMax = anchorMax * parentSize;
     Vec2 sz = (aMax - aMin) + size;
@@ -165,9 +168,15 @@ Rect SceneNode::LocalRect() const {
 }
 
 Affine SceneNode::LocalTransform() const {
-    Rect r = LocalRect();
+    return LocalTransformIn(parent_ && !parent_->hiddenRoot_ ? parent_->LocalRect().Size()
+                                                             : Vec2{kCanvasWidth, kCanvasHeight});
+}
+
+Affine SceneNode::LocalTransformIn(Vec2 parentSize) const {
+    Rect r = LocalRectIn(parentSize);
     Vec2 pivotPos{r.x + pivot.x * r.w, r.y + pivot.y * r.h};
     // Own space has its origin at the rectangle's top left.
+    if (rotation == 0 && scale == Vec2{1, 1}) return Affine::Translate({r.x, r.y});
     return Affine::Translate(pivotPos) * Affine::Rotate(rotation) * Affine::Scale(scale) *
            Affine::Translate({-pivot.x * r.w, -pivot.y * r.h});
 }

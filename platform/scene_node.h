@@ -123,6 +123,9 @@ class SceneNode {
     // and rotation; WorldTransform maps this node's local space to the canvas.
     Rect LocalRect() const;
     Affine LocalTransform() const;  // parent space <- own space
+    // The same, given the parent's size, for walks that already know it.
+    Rect LocalRectIn(Vec2 parentSize) const;
+    Affine LocalTransformIn(Vec2 parentSize) const;
     Affine WorldTransform() const;
     Rect ScreenRect() const;  // bounding box on the reference canvas
     // Places the node at a fixed rectangle of its parent, measured from the parent's top left.

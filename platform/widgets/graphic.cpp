@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../render_list.h"
 #include "../unicode.h"
 #include "picture.h"
 #include "sprite_drawing.h"
@@ -72,4 +73,34 @@ std::vector<TextRun> ParseColorMarkup(std::u16string_view text, Color base) {
     }
     flush();
     return runs;
+}
+
+void Graphic::HashVisual(VisualHasher& h) const {
+    h.Pod(color);
+}
+
+void Picture::HashVisual(VisualHasher& h) const {
+    Graphic::HashVisual(h);
+    h.Str(sprite.name);
+    h.Pod(preserveAspect);
+}
+
+void SpriteDrawing::HashVisual(VisualHasher& h) const {
+    Graphic::HashVisual(h);
+    h.Str(sprite.name);
+    h.Pod(shape);
+    h.Pod(cornerRadius);
+}
+
+void TextLabel::HashVisual(VisualHasher& h) const {
+    Graphic::HashVisual(h);
+    h.Str(text_);
+    h.Str(font.name);
+    h.Pod(fontSize), h.Pod(align), h.Pod(wrap), h.Pod(autoSize), h.Pod(richText);
+}
+
+void ProTextLabel::HashVisual(VisualHasher& h) const {
+    TextLabel::HashVisual(h);
+    h.Pod(outlineColor);
+    h.Pod(outlineWidth);
 }

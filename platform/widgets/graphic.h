@@ -11,4 +11,5 @@ class Graphic : public Component {
     // Catches pointer events and stops them reaching what lies below.
     bool raycastTarget = true;
     void Expose(nlohmann::json& out) const override;
+    void HashVisual(VisualHasher& h) const override;
 };

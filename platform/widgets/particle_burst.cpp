@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../engine.h"
+#include "../render_list.h"
 
 void ParticleBurst::Play() {
     particles_.clear();
@@ -53,4 +54,8 @@ void ParticleBurst::Update() {
 void ParticleBurst::Expose(nlohmann::json& out) const {
     out["playing"] = playing();
     out["particles"] = particles_.size();
+}
+
+void ParticleBurst::HashVisual(VisualHasher& h) const {
+    for (auto& p : particles_) h.Pod(p.position), h.Pod(p.angle), h.Pod(p.color), h.Pod(p.size);
 }

@@ -33,6 +33,7 @@ class ParticleBurst : public Component {
     void OnEnable() override;
     void Update() override;
     void Expose(nlohmann::json& out) const override;
+    void HashVisual(VisualHasher& h) const override;
 
   private:
     std::vector<Particle> particles_;

@@ -15,4 +15,5 @@ class Picture : public Graphic {
     Sprite sprite;  // empty: a plain rectangle of `color`
     bool preserveAspect = false;
     void Expose(nlohmann::json& out) const override;
+    void HashVisual(VisualHasher& h) const override;
 };

@@ -14,4 +14,5 @@ class SpriteDrawing : public Graphic {
     float cornerRadius = 0;
     Sprite sprite;  // drawn instead of the shape when set
     void Expose(nlohmann::json& out) const override;
+    void HashVisual(VisualHasher& h) const override;
 };

@@ -53,6 +53,7 @@ class TextLabel : public Graphic {
     void SetText(std::u16string text) { text_ = std::move(text); }
     std::vector<TextRun> Runs() const;
     void Expose(nlohmann::json& out) const override;
+    void HashVisual(VisualHasher& h) const override;
 
   private:
     std::u16string text_;
@@ -66,4 +67,5 @@ class ProTextLabel : public TextLabel {
     // Scene-space labels sit among sprites rather than on the interface layer.
     bool sceneSpace = false;
     void Expose(nlohmann::json& out) const override;
+    void HashVisual(VisualHasher& h) const override;
 };

@@ -1,0 +1,125 @@
+// SDL drawing primitives in local coordinates.
+#include "draw_util.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace draw_util {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+}  // namespace
+
+float PixelsPerUnit(const Affine& m) {
+    return std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+}
+
+void Texture(SDL_Renderer* r, SDL_Texture* tex, const Affine& m, const Rect& local, Color tint) {
+    if (!tex || tint.a <= 0) return;
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    if (m.IsAxisAligned() && m.a > 0 && m.d > 0) {
+        Vec2 p = m.Apply(local.Min());
+        SDL_FRect dst{p.x, p.y, local.w * m.a, local.h * m.d};
+        SDL_RenderCopyF(r, tex, nullptr, &dst);
+        return;
+    }
+    // Turned or mirrored: SDL turns about the destination's centre, clockwise in degrees.
+    Vec2 centre = m.Apply(local.Center());
+    float sx = std::hypot(m.a, m.c), sy = std::hypot(m.b, m.d);
+    float angle = std::atan2(m.c, m.a) * 180.0f / kPi;
+    bool mirrored = m.a * m.d - m.b * m.c < 0;
+    float w = local.w * sx, h = local.h * sy;
+    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    SDL_RenderCopyExF(r, tex, nullptr, &dst, angle, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void Polygon(SDL_Renderer* r, const Affine& m, const std::vector<Vec2>& local, Color color) {
+    if (local.size() < 3 || color.a <= 0) return;
+    SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> verts;
+    verts.reserve(local.size());
+    for (Vec2 p : local) {
+        Vec2 q = m.Apply(p);
+        verts.push_back({{q.x, q.y}, c, {0, 0}});
+    }
+    std::vector<int> idx;
+    idx.reserve((local.size() - 2) * 3);
+    for (int i = 1; i + 1 < static_cast<int>(local.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+std::vector<Vec2> RectPoints(const Rect& l) {
+    return {{l.x, l.y}, {l.x + l.w, l.y}, {l.x + l.w, l.y + l.h}, {l.x, l.y + l.h}};
+}
+
+namespace {
+int ArcSegments(float radiusPixels, int lo, int hi) {
+    return std::clamp(static_cast<int>(std::ceil(radiusPixels / 2.0f)), lo, hi);
+}
+}  // namespace
+
+std::vector<Vec2> RoundRectPoints(const Rect& l, float radius, float ppu) {
+    radius = std::clamp(radius, 0.0f, std::min(l.w, l.h) / 2);
+    if (radius * ppu < 0.5f) return RectPoints(l);
+    int seg = ArcSegments(radius * ppu, 3, 24);
+    std::vector<Vec2> pts;
+    // Corner centres clockwise from the top right; each arc sweeps a quarter turn.
+    const Vec2 centres[4] = {{l.x + l.w - radius, l.y + radius},
+                             {l.x + l.w - radius, l.y + l.h - radius},
+                             {l.x + radius, l.y + l.h - radius},
+                             {l.x + radius, l.y + radius}};
+    for (int k = 0; k < 4; ++k) {
+        float start = -kPi / 2 + k * kPi / 2;
+        for (int i = 0; i <= seg; ++i) {
+            float a = start + (kPi / 2) * i / seg;
+            pts.push_back({centres[k].x + std::cos(a) * radius, centres[k].y + std::sin(a) * radius});
+        }
+    }
+    return pts;
+}
+
+std::vector<Vec2> EllipsePoints(const Rect& l, float ppu) {
+    float rx = l.w / 2, ry = l.h / 2;
+    int seg = ArcSegments(std::max(rx, ry) * ppu * 2, 16, 128);
+    std::vector<Vec2> pts;
+    pts.reserve(static_cast<size_t>(seg));
+    for (int i = 0; i < seg; ++i) {
+        float a = 2 * kPi * i / seg;
+        pts.push_back({l.x + rx + std::cos(a) * rx, l.y + ry + std::sin(a) * ry});
+    }
+    return pts;
+}
+
+void Squares(SDL_Renderer* r, const Affine& m, const std::vector<Square>& squares) {
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> idx;
+    verts.reserve(squares.size() * 4);
+    idx.reserve(squares.size() * 6);
+    for (const Square& s : squares) {
+        if (s.color.a <= 0) continue;
+        SDL_Color c = ToSdl(s.color);
+        float rad = -s.angle * kPi / 180.0f;  // counter-clockwise on a y-down screen
+        float cs = std::cos(rad) * s.size / 2, sn = std::sin(rad) * s.size / 2;
+        int base = static_cast<int>(verts.size());
+        const Vec2 corners[4] = {{-cs + sn, -sn - cs}, {cs + sn, sn - cs}, {cs - sn, sn + cs}, {-cs - sn, -sn + cs}};
+        for (Vec2 k : corners) {
+            Vec2 q = m.Apply(s.centre + k);
+            verts.push_back({{q.x, q.y}, c, {0, 0}});
+        }
+        idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    if (!idx.empty())
+        SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                           static_cast<int>(idx.size()));
+}
+
+}  // namespace draw_util

@@ -1,0 +1,39 @@
+// Drawing primitives over SDL_Renderer that take a local rectangle and an affine map to pixels:
+// textures (straight, flipped or turned), filled convex polygons and batches of small squares.
+#pragma once
+
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace draw_util {
+
+// Draws the texture over the local rectangle, tinted and faded by `tint`.
+void Texture(SDL_Renderer* r, SDL_Texture* tex, const Affine& toPixels, const Rect& local,
+             Color tint);
+
+// Fills the convex polygon given by local points (in order around it).
+void Polygon(SDL_Renderer* r, const Affine& toPixels, const std::vector<Vec2>& local, Color color);
+
+// Outline of a rectangle, a rounded rectangle or an ellipse filling `local`, as polygon points.
+std::vector<Vec2> RectPoints(const Rect& local);
+std::vector<Vec2> RoundRectPoints(const Rect& local, float radius, float pixelsPerUnit);
+std::vector<Vec2> EllipsePoints(const Rect& local, float pixelsPerUnit);
+
+struct Square {
+    Vec2 centre;  // local
+    float size;
+    float angle;  // degrees, counter-clockwise like node rotation
+    Color color;
+};
+// One batch for many small turned squares (particles).
+void Squares(SDL_Renderer* r, const Affine& toPixels, const std::vector<Square>& squares);
+
+// How many pixels one local unit covers along each axis, on average.
+float PixelsPerUnit(const Affine& toPixels);
+
+}  // namespace draw_util

@@ -1,0 +1,56 @@
+// Font loading through SDL2_ttf.
+#include "font_cache.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/log.h"
+#include "platform/resource_store.h"
+
+FontCache::~FontCache() {
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+}
+
+const std::vector<unsigned char>* FontCache::Bytes(const std::string& name) {
+    auto it = files_.find(name);
+    if (it != files_.end()) return it->second.get();
+    std::unique_ptr<std::vector<unsigned char>> bytes;
+    if (auto path = resources_.Locate(name, ResourceStore::FontExtensions())) {
+        std::ifstream in(*path, std::ios::binary);
+        auto data = std::make_unique<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
+                                                                 std::istreambuf_iterator<char>());
+        if (!data->empty()) bytes = std::move(data);
+    }
+    auto* raw = bytes.get();
+    files_[name] = std::move(bytes);  // a miss is remembered too
+    return raw;
+}
+
+std::string FontCache::Resolve(const std::string& name) {
+    std::string wanted = name.empty() ? kDefaultFont : name;
+    if (Bytes(wanted)) return wanted;
+    if (reported_.insert(wanted).second)
+        log_.Write("Missing font resource: " + wanted + (wanted == kDefaultFont ? "" : ", using " + std::string(kDefaultFont)));
+    return kDefaultFont;
+}
+
+TTF_Font* FontCache::Get(const std::string& name, int pixelSize, int outline) {
+    std::string used = Resolve(name);
+    pixelSize = std::max(1, pixelSize);
+    auto key = std::make_tuple(used, pixelSize, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    const auto* bytes = Bytes(used);
+    if (!bytes) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+    if (!font) {
+        if (reported_.insert(used + "#open").second)
+            log_.Write("Could not open font " + used + ": " + TTF_GetError());
+        return nullptr;
+    }
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    fonts_[key] = font;
+    return font;
+}

@@ -1,0 +1,43 @@
+// A picture in memory with a software renderer on it: what --screenshot and the driver draw
+// into. Needs no display and no video subsystem.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/color.h"
+#include "scene_renderer.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+class Engine;
+
+class OffscreenTarget {
+public:
+    // A target of the reference canvas size unless told otherwise.
+    explicit OffscreenTarget(Engine& engine, int width = static_cast<int>(kCanvasWidth),
+                             int height = static_cast<int>(kCanvasHeight));
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    // False when the surface or renderer could not be made; error() says why.
+    bool ok() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+
+    SceneRenderer& scene() { return *scene_; }
+    const Letterbox& letterbox() const { return scene_->letterbox(); }
+    bool DrawIfChanged() { return ok() && scene_->DrawIfChanged(); }
+
+    // Brings the picture up to date and writes it as PNG; false with error() on failure.
+    bool SavePng(const std::string& file);
+    // One pixel of the picture as it stands (drawn up to date first).
+    Color PixelAt(int x, int y);
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::string error_;
+};

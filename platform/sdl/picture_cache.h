@@ -1,0 +1,51 @@
+// Picture textures by resource name. PNGs load once; SVGs are rasterised at the size they are
+// drawn, rounded up to a few steps per octave, so a picture that grows a little or pulses
+// reuses what it has and still looks sharp.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+class ResourceStore;
+class Log;
+
+// The rasterising width for a picture drawn `pixels` wide: the next step of 2^(1/4) from 16.
+int SvgBucket(float pixels);
+
+class PictureCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t used = 0;  // draw stamp of the last use
+    };
+
+    PictureCache(SDL_Renderer* renderer, const ResourceStore& resources, Log& log)
+        : renderer_(renderer), resources_(resources), log_(log) {}
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    // The texture for a picture drawn at about this many pixels; null (one log line) when the
+    // picture cannot be read.
+    const Entry* Get(const std::string& name, float pixelWidth, float pixelHeight, uint64_t stamp);
+    // Drops textures not used at `stamp` once more than `keep` are held.
+    void Trim(uint64_t stamp, size_t keep);
+    size_t size() const { return textures_.size(); }
+    uint64_t created() const { return created_; }
+
+private:
+    Entry* Load(const std::string& name, int bucket, const std::string& path, bool svg);
+    SDL_Renderer* renderer_;
+    const ResourceStore& resources_;
+    Log& log_;
+    std::map<std::pair<std::string, int>, Entry> textures_;  // bucket 0 for bitmaps
+    std::map<std::string, float> aspect_;                    // width / height of each SVG
+    std::map<std::string, std::pair<std::string, bool>> paths_;
+    std::set<std::string> missing_;
+    uint64_t created_ = 0;
+};

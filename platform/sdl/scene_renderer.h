@@ -1,0 +1,53 @@
+// Draws the engine's drawing order onto an SDL renderer, letterboxed into its output, and only
+// when the picture changed: a frame whose fingerprint matches the last drawn one draws nothing,
+// and a frame with nothing new creates no texture.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "letterbox.h"
+#include "platform/render_list.h"
+
+struct SDL_Renderer;
+class Engine;
+class FontCache;
+class PictureCache;
+class TextRenderer;
+
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, Engine& engine);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Draws when the picture differs from the last one drawn (or after Invalidate); true when it
+    // drew. The caller presents.
+    bool DrawIfChanged();
+    // Draws now, whatever was drawn before.
+    void Draw();
+    // The output changed under us (exposed, resized): the next DrawIfChanged draws.
+    void Invalidate() { invalid_ = true; }
+    // Follows the renderer's output size.
+    void SetOutputSize(int width, int height) { letterbox_ = Letterbox::Fit(width, height); invalid_ = true; }
+    const Letterbox& letterbox() const { return letterbox_; }
+
+    uint64_t redraws() const { return redraws_; }
+    // Textures made so far, pictures and text pieces together.
+    uint64_t texturesCreated() const;
+
+private:
+    void DrawItems(const std::vector<DrawItem>& items);
+    void DrawItem(const ::DrawItem& item);
+    SDL_Renderer* renderer_;
+    Engine& engine_;
+    Letterbox letterbox_;
+    std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<TextRenderer> text_;
+    uint64_t lastSignature_ = 0;
+    bool invalid_ = true;
+    uint64_t redraws_ = 0;
+};

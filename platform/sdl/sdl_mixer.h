@@ -1,0 +1,46 @@
+// The mixer on SDL2_mixer: one SDL channel per engine channel, clips loaded once by name from
+// the sounds folder. Open() fails when there is no audio device; the program then plays silent.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/sound.h"
+
+struct Mix_Chunk;
+class ResourceStore;
+class Log;
+
+class SdlMixer : public Mixer {
+public:
+    SdlMixer() = default;
+    ~SdlMixer() override;
+    SdlMixer(const SdlMixer&) = delete;
+    SdlMixer& operator=(const SdlMixer&) = delete;
+
+    // Opens the audio device; false (with error()) when there is none.
+    bool Open();
+    const std::string& error() const { return error_; }
+    // Where clips come from and where a missing one is reported; set once the engine exists.
+    void Attach(const ResourceStore& resources, Log& log) { resources_ = &resources, log_ = &log; }
+
+    int OpenChannel() override;
+    void CloseChannel(int channel) override;
+    void Play(int channel, const SoundClip& clip, float volume, bool loop) override;
+    void Stop(int channel) override;
+    bool IsPlaying(int channel) const override;
+    void SetVolume(int channel, float volume) override;
+
+private:
+    Mix_Chunk* Chunk(const std::string& name);
+    bool open_ = false;
+    std::string error_;
+    const ResourceStore* resources_ = nullptr;
+    Log* log_ = nullptr;
+    std::map<std::string, Mix_Chunk*> chunks_;  // null for clips that could not be read
+    std::map<int, Mix_Chunk*> playing_;         // what each channel was last asked to play
+    std::vector<int> freeChannels_;
+    int channelCount_ = 0;
+};

@@ -1,0 +1,28 @@
+// SDL, SDL2_ttf and SDL2_image start-up.
+#include "sdl_system.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+SdlSystem::SdlSystem(bool video) {
+    // The program draws portrait content itself; the desktop's compositor may stay on.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(video ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0) != 0) {
+        error_ = SDL_GetError();
+        return;
+    }
+    video_ = video;
+    if (TTF_Init() != 0) {
+        error_ = std::string("cannot start the font library: ") + TTF_GetError();
+        return;
+    }
+    ttf_ = true;
+    IMG_Init(IMG_INIT_PNG);
+}
+
+SdlSystem::~SdlSystem() {
+    IMG_Quit();
+    if (ttf_) TTF_Quit();
+    SDL_Quit();
+}
