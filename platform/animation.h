@@ -69,6 +69,8 @@ struct AnimTransition {
 class AnimationPlayer : public Component {
     QUARTET_COMPONENT(AnimationPlayer)
   public:
+    AnimationPlayer() : Component(Kind::Animation) {}
+    AnimationPlayer(const AnimationPlayer&) = default;
     std::map<std::string, AnimState> states;
     std::string initialState;
     std::vector<AnimTransition> transitions;

@@ -8,6 +8,8 @@
 class Collider2D : public Component {
     QUARTET_COMPONENT(Collider2D)
   public:
+    Collider2D() : Component(Kind::Collider) {}
+    Collider2D(const Collider2D&) = default;
     enum class Shape { Box, Circle };
     Shape shape = Shape::Box;
     // True when a scene point lies inside the node's rectangle (or its inscribed circle).

@@ -7,6 +7,8 @@
 
 class Graphic : public Component {
   public:
+    Graphic() : Component(Kind::Visual) {}
+    Graphic(const Graphic&) = default;
     Color color = Color::White();
     // Catches pointer events and stops them reaching what lies below.
     bool raycastTarget = true;

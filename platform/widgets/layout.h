@@ -6,6 +6,8 @@
 
 class Layout : public Component {
   public:
+    Layout() : Component(Kind::Layout) {}
+    Layout(const Layout&) = default;
     Vec2 spacing{0, 0};
     float paddingLeft = 0, paddingTop = 0, paddingRight = 0, paddingBottom = 0;
     // Lays the children out last to first (a row whose first child ends up at the end).

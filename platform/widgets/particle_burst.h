@@ -11,6 +11,8 @@
 class ParticleBurst : public Component {
     QUARTET_COMPONENT(ParticleBurst)
   public:
+    ParticleBurst() : Component(Kind::Visual) {}
+    ParticleBurst(const ParticleBurst&) = default;
     struct Particle {
         Vec2 position;  // relative to the node's centre
         Vec2 velocity;

@@ -1,0 +1,161 @@
+// The window, its renderer, input translation and the event-driven loop.
+#include "sdl_window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame_pacing.h"
+#include "platform/engine.h"
+#include "scene_renderer.h"
+
+namespace {
+double Seconds(uint64_t ticks) { return static_cast<double>(ticks) / SDL_GetPerformanceFrequency(); }
+
+// A frame after the engine goes idle lets state that a timed call or an animation's last event
+// changed reach the components that poll it in their per-frame hook.
+constexpr int kTrailingFrames = 1;
+}  // namespace
+
+SdlWindow::SdlWindow(Engine& engine, const WindowOptions& options) : engine_(engine) {
+    int w = options.width, h = options.height;
+    if (w <= 0 || h <= 0) {
+        SDL_Rect usable{0, 0, 1280, 800};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        h = static_cast<int>(usable.h * 0.85);
+        w = static_cast<int>(std::lround(h * kCanvasWidth / kCanvasHeight));
+        if (w > usable.w * 0.95) {
+            w = static_cast<int>(usable.w * 0.95);
+            h = static_cast<int>(std::lround(w * kCanvasHeight / kCanvasWidth));
+        }
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(w, 1), std::max(h, 1),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        return;
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    if (!options.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error_ = std::string("cannot draw in the window: ") + SDL_GetError();
+        return;
+    }
+    scene_ = std::make_unique<SceneRenderer>(renderer_, engine_);
+    UpdateOutputSize();
+    lastTick_ = SDL_GetPerformanceCounter();
+}
+
+SdlWindow::~SdlWindow() {
+    scene_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+std::string SdlWindow::rendererName() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";
+    return info.name;
+}
+
+uint64_t SdlWindow::redraws() const { return resets_ + (scene_ ? scene_->redraws() : 0); }
+
+void SdlWindow::UpdateOutputSize() {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    scene_->SetOutputSize(pw, ph);
+}
+
+Vec2 SdlWindow::ToCanvas(float x, float y) const {
+    // Events come in window points; HiDPI drawables have more pixels than points.
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    Vec2 pixels{x * pw / std::max(ww, 1), y * ph / std::max(wh, 1)};
+    return scene_->letterbox().ToCanvas(pixels);
+}
+
+void SdlWindow::Handle(const SDL_Event& e) {
+    Input& in = engine_.input();
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateOutputSize();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) scene_->Invalidate();
+            break;
+        case SDL_RENDER_TARGETS_RESET: scene_->Invalidate(); break;
+        case SDL_RENDER_DEVICE_RESET:
+            // Every texture is gone with the device: start the caches again.
+            resets_ += scene_->redraws();
+            scene_ = std::make_unique<SceneRenderer>(renderer_, engine_);
+            UpdateOutputSize();
+            break;
+        // Touches arrive as mouse events too (SDL's default), so one path serves both.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) in.PointerDown(ToCanvas(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) in.PointerUp(ToCanvas(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION: in.PointerMove(ToCanvas(e.motion.x, e.motion.y)); break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat) in.Key(SDL_GetKeyName(e.key.keysym.sym));
+            break;
+        case SDL_TEXTINPUT: in.Text(e.text.text); break;
+        default: break;
+    }
+}
+
+void SdlWindow::RunFrame(double dt) {
+    engine_.Frame(dt);
+    ++frames_;
+    lastTick_ = SDL_GetPerformanceCounter();
+}
+
+bool SdlWindow::Step() {
+    if (!ok()) return false;
+    SDL_Event e;
+    if (!busy_) {
+        std::optional<double> timer = engine_.NextTimerIn();
+        int ms = frame_pacing::IdleWaitMs(timer);
+        uint64_t start = SDL_GetPerformanceCounter();
+        int got = ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms);
+        double idle = Seconds(SDL_GetPerformanceCounter() - start);
+        if (auto dt = frame_pacing::CatchUpSeconds(idle, timer)) RunFrame(*dt);
+        if (got) Handle(e);
+        while (SDL_PollEvent(&e)) Handle(e);
+        if (engine_.WantsFrames()) {
+            RunFrame(frame_pacing::kFrameSeconds);
+            trailing_ = kTrailingFrames;
+        }
+    } else {
+        while (SDL_PollEvent(&e)) Handle(e);
+        RunFrame(frame_pacing::BusyStepSeconds(Seconds(SDL_GetPerformanceCounter() - lastTick_)));
+    }
+    if (scene_->DrawIfChanged()) SDL_RenderPresent(renderer_);
+    if (quit_ || engine_.device().quitRequested()) return false;
+
+    if (engine_.WantsFrames()) {
+        busy_ = true;
+        trailing_ = kTrailingFrames;
+    } else if (trailing_ > 0) {
+        busy_ = true;
+        --trailing_;
+    } else {
+        busy_ = false;
+    }
+    if (busy_) {
+        // Hold the frame rate: sleep away what is left of this frame's sixtieth of a second.
+        double left = frame_pacing::kFrameSeconds - Seconds(SDL_GetPerformanceCounter() - lastTick_);
+        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    }
+    return true;
+}
+
+void SdlWindow::Run() {
+    while (Step()) {
+    }
+}

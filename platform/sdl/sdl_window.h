@@ -1,0 +1,63 @@
+// The player's window: portrait, sized to the screen, resizable and HiDPI-aware, drawn by a
+// hardware renderer when there is one. Its loop is event-driven: while the engine is idle it
+// blocks until input or the next timed call, and draws only when the picture changed; while
+// something moves it runs 60 frames a second on real time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "letterbox.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+class Engine;
+class SceneRenderer;
+
+struct WindowOptions {
+    bool software = false;  // never ask for a hardware renderer
+    // Window size in screen points; 0 fits the screen (about 85 % of its usable height).
+    int width = 0, height = 0;
+    std::string title = "Quartet";
+};
+
+class SdlWindow {
+public:
+    SdlWindow(Engine& engine, const WindowOptions& options);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+    std::string rendererName() const;
+
+    // Runs until the window is closed or the game quits.
+    void Run();
+    // One turn of the loop (wait or poll, frames, draw); false once the program should end.
+    bool Step();
+
+    // Frames the engine ran and pictures drawn since the window opened.
+    uint64_t frames() const { return frames_; }
+    uint64_t redraws() const;
+    // Window points -> reference canvas.
+    Vec2 ToCanvas(float x, float y) const;
+
+private:
+    void Handle(const SDL_Event& e);
+    void RunFrame(double dt);
+    void UpdateOutputSize();
+    Engine& engine_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::string error_;
+    bool quit_ = false;
+    bool busy_ = true;       // frames run on real time until the engine is idle
+    int trailing_ = 0;       // frames still to run after the engine went idle
+    uint64_t lastTick_ = 0;  // performance counter at the last frame
+    uint64_t frames_ = 0;
+    uint64_t resets_ = 0;    // redraws of renderers lost to a device reset
+};
