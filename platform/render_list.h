@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "geometry.h"
@@ -22,12 +23,23 @@ struct DrawItem {
 // tree order: the scene's nodes first, then the survivors'.
 std::vector<DrawItem> DrawOrder(Engine& engine, bool withColliders = false);
 
-// FNV-1a over what widgets show; equal inputs give equal fingerprints.
+// Mixes what widgets show, eight bytes at a time; equal inputs give equal fingerprints.
 struct VisualHasher {
-    uint64_t h = 1469598103934665603ull;
+    uint64_t h = 0x9E3779B97F4A7C15ull;
+    void Word(uint64_t w) {
+        h ^= w + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h *= 0xFF51AFD7ED558CCDull;
+    }
     void Bytes(const void* p, size_t n) {
         auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+        for (; n >= 8; n -= 8, b += 8) {
+            uint64_t w;
+            std::memcpy(&w, b, 8);
+            Word(w);
+        }
+        uint64_t tail = 0;
+        std::memcpy(&tail, b, n);
+        Word(tail ^ (static_cast<uint64_t>(n) << 56));
     }
     template <class T>
     void Pod(const T& v) {
