@@ -133,9 +133,8 @@ int Sheet(int argc, char** argv) {
     int cells = stack ? 1 : int(inputs.size());
     cols = std::min(cols, cells);
     int rows = (cells + cols - 1) / cols;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cols * (cell + pad) + pad,
-                                                        rows * (cell + pad) + pad, 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
+        0, cols * (cell + pad) + pad, rows * (cell + pad) + pad, 32, SDL_PIXELFORMAT_RGBA32);
     if (!sheet) return 1;
     FillBackground(sheet, checker, bg);
     int failures = 0;
