@@ -248,6 +248,19 @@ def check_tutorial_counts(tutorials):
     return errors
 
 
+def check_same_keyboard(normal, tutorials):
+    """A tutorial round and a normal round of one language should show the
+    same keyboard, so the player meets the real keys from the first round."""
+    alphabets = {wl.language: (wl.source, wl.alphabet) for wl, _ in normal if wl.language}
+    errors = []
+    for word_list, _ in tutorials:
+        if word_list.language in alphabets:
+            source, alphabet = alphabets[word_list.language]
+            if word_list.alphabet != alphabet:
+                errors.append(f"{word_list.source}: alphabet differs from the one of {source}")
+    return errors
+
+
 def report(word_list, out):
     counts = subject_counts(word_list)
     print(f"{word_list.source}: {word_list.language or '?'}, {len(word_list.alphabet)} keys, "
@@ -261,8 +274,10 @@ def report(word_list, out):
               file=out)
 
 
-def check_resources(root, out=sys.stdout):
-    """Checks both folders under root; returns the list of faults found."""
+def check_resources(root, out=None):
+    """Checks both folders under root, reporting counts to out (standard
+    output by default); returns the list of faults found."""
+    out = out or sys.stdout
     root = Path(root)
     errors = []
     normal, problems = load_folder(root / NORMAL_FOLDER)
@@ -276,6 +291,7 @@ def check_resources(root, out=sys.stdout):
     errors += check_languages(normal, NORMAL_FOLDER)
     errors += check_languages(tutorials, TUTORIAL_FOLDER)
     errors += check_tutorial_counts(tutorials)
+    errors += check_same_keyboard(normal, tutorials)
     return errors
 
 

@@ -26,29 +26,31 @@ DICTIONARY_FOLDER = Path("/usr/share/hunspell")
 
 
 def tokens(word):
-    """Splits a phrase into its runs of letters; blanks, hyphens and any other
-    mark between them only separate words."""
+    """Splits a phrase at blanks and other marks into words; a hyphen stays
+    inside its word, because hunspell knows compounds such as "ping-pong"
+    whole and splits the others itself."""
     parts, current = [], []
-    for ch in word:
-        if unicodedata.category(ch)[0] in ("L", "M"):
+    for ch in word + " ":
+        if unicodedata.category(ch)[0] in ("L", "M") or (ch == "-" and current):
             current.append(ch)
         elif current:
-            parts.append("".join(current))
+            parts.append("".join(current).strip("-"))
             current = []
-    if current:
-        parts.append("".join(current))
-    return parts
+    return [p for p in parts if p]
 
 
 def spellings(token):
-    """The lists are in capitals; hunspell knows words in lower case and
-    nouns and names (German nouns, countries) capitalised. Either may pass."""
+    """The lists are in capitals; hunspell knows words in lower case, and
+    nouns and names (German nouns, countries, "E-Mail") capitalised. Any of
+    these forms may pass."""
     lower = token.lower()
-    return lower, lower[:1].upper() + lower[1:]
+    return (lower, lower[:1].upper() + lower[1:],
+            "-".join(p[:1].upper() + p[1:] for p in lower.split("-")))
 
 
 def rejected_by_hunspell(dictionary, words):
-    """Returns the subset of words that `hunspell -l` lists as unknown."""
+    """Returns what `hunspell -l` lists as unknown among words: whole words,
+    or the pieces of a hyphenated word that the dictionary splits."""
     if not words:
         return set()
     run = subprocess.run(
@@ -57,6 +59,10 @@ def rejected_by_hunspell(dictionary, words):
     if run.returncode != 0:
         raise RuntimeError(f"hunspell -d {dictionary} failed: {run.stderr.strip()}")
     return set(run.stdout.split("\n")) - {""}
+
+
+def known(spelling, unknown):
+    return spelling not in unknown and not any(p in unknown for p in spelling.split("-"))
 
 
 def check_folder_lists(lists):
@@ -74,7 +80,7 @@ def check_folder_lists(lists):
         candidates = sorted({s for e in word_list.words for t in tokens(e.word) for s in spellings(t)})
         unknown = rejected_by_hunspell(dictionary, candidates)
         for entry in word_list.words:
-            bad = [t for t in tokens(entry.word) if all(s in unknown for s in spellings(t))]
+            bad = [t for t in tokens(entry.word) if not any(known(s, unknown) for s in spellings(t))]
             if bad:
                 problems.append(f"{word_list.source}:{entry.line}: {dictionary} rejects "
                                 f"{', '.join(bad)} in '{entry.word}' ({entry.subject})")
