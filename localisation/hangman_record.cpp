@@ -1,0 +1,45 @@
+// HangmanRecord: caption from the table, then the record in blue; follows the language.
+#include "hangman_record.h"
+
+#include <nlohmann/json.hpp>
+
+#include "language_state.h"
+#include "platform/engine.h"
+#include "platform/unicode.h"
+
+void HangmanRecord::Awake() {
+    for (TextLabel* label : node().GetComponents<TextLabel>())
+        if (!dynamic_cast<ProTextLabel*>(label)) {
+            textComponent = label;
+            break;
+        }
+    Refresh();
+}
+
+void HangmanRecord::Update() {
+    LanguageState* state = LanguageState::Current();
+    if (state && (!textChanged || language_ != state->CurrentLanguage())) Refresh();
+}
+
+void HangmanRecord::Refresh() {
+    LanguageState* state = LanguageState::Current();
+    if (!state) return;
+    if (textComponent) textComponent->font = state->CurrentFont();
+    language_ = state->CurrentLanguage();
+    text_ = state->Table().GetText(language_, textCode);
+    maxScore_ = engine().prefs().GetInt(state->HangmanMaxScoreKey(), 0);
+    if (textComponent)
+        textComponent->SetText(text_ + u" <color=#0000FFFF>" + Unicode::Number(maxScore_) +
+                               u"</color>");
+    textChanged = true;
+}
+
+void HangmanRecord::Expose(nlohmann::json& out) const {
+    out["textCode"] = U8(textCode);
+    out["language_"] = Texts::LanguageName(language_);
+    out["maxScore_"] = maxScore_;
+}
+
+void HangmanRecord::OnCloned(const CloneContext& ctx) {
+    ctx.Remap(textComponent);
+}

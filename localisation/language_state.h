@@ -1,0 +1,30 @@
+// What the localised labels follow: the current language, the fonts in force and the text
+// table. The application manager provides it; the labels sit below the shell and reach the
+// manager only through this, so a label works the same in every scene of every game.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/widgets/text_label.h"
+#include "texts.h"
+
+class LanguageState {
+  public:
+    virtual ~LanguageState() = default;
+    virtual Texts::LanguageCode CurrentLanguage() const = 0;
+    virtual Font CurrentFont() const = 0;
+    virtual Font CurrentProFont() const = 0;
+    virtual const Texts::Texts& Table() const = 0;
+    // Preference key of the Hangman record, as the manager names it.
+    virtual std::string HangmanMaxScoreKey() const = 0;
+
+    // The live provider, or null when there is no application manager.
+    static LanguageState* Current() { return provider_ ? provider_() : nullptr; }
+    static void SetProvider(std::function<LanguageState*()> provider) {
+        provider_ = std::move(provider);
+    }
+
+  private:
+    static inline std::function<LanguageState*()> provider_;
+};

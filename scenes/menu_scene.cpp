@@ -1,0 +1,147 @@
+// "Game", the main menu: the application manager with its fades and settings panel, the four
+// game tiles, the settings button, the Hangman record and the four links.
+#include "menu_scene.h"
+
+#include "localisation/game_texts_container.h"
+#include "localisation/hangman_record.h"
+#include "platform/engine.h"
+#include "shell/animation_functions.h"
+#include "shell/audio_manager.h"
+#include "shell/game_manager.h"
+#include "shell/language_flags.h"
+#include "shell/return_fade.h"
+#include "shell/set_on_click_event.h"
+#include "shell/settings.h"
+#include "shell/start_menu.h"
+#include "ui_kit.h"
+
+namespace {
+
+// Neutral addresses until the product has pages of its own; only http(s) is ever opened.
+constexpr const char* kMoreGamesLink = "https://example.org/quartet/more-games";
+constexpr const char* kRateLink = "https://example.org/quartet/rate";
+constexpr const char* kFacebookLink = "https://example.org/quartet/facebook";
+constexpr const char* kInstagramLink = "https://example.org/quartet/instagram";
+
+GameManager* BuildManager(SceneNode& root) {
+    SceneNode* holder = root.AddChild("GameManager");
+    holder->Stretch();
+    auto* gm = holder->AddComponent<GameManager>();
+    auto* audio = holder->AddComponent<AudioManager>();
+    holder->AddComponent<GameTextsContainer>();
+    audio->fxSource = holder->AddChild("FxSource")->AddComponent<SoundSource>();
+    audio->musicSource = holder->AddChild("MusicSource")->AddComponent<SoundSource>();
+    audio->musicSource->loop = true;
+
+    gm->moreGamesAndroid = kMoreGamesLink;
+    gm->rateAndroid = kRateLink;
+    gm->facebookLink = kFacebookLink;
+    gm->instagramLink = kInstagramLink;
+    gm->NormalFont = ui::kPlainFont;
+    gm->RussianFont = ui::kRussianPlainFont;
+    gm->NormalPROFont = ui::kProFont;
+    gm->RussianPROFont = ui::kRussianProFont;
+
+    SceneNode* debug = ui::AddNode(*holder, "DebugObject", {20, 20, 700, 900});
+    debug->order = ui::kFadeLayer + 1;
+    ui::AddPlainLabel(*debug, "Text", {0, 0, 700, 900}, u"",
+                      ui::LabelStyle(28, ui::kInk, TextAlign::TopLeft));
+    debug->SetActive(gm->activateDebugTexts);
+    gm->DebugObject = debug;
+
+    auto panel = ui::BuildSettingsPanel<Settings, LanguageFlags, AnimationFunctions>(*holder);
+    panel.panelComponent->yesButton = panel.yesButton;
+    panel.panelComponent->noButton = panel.noButton;
+    panel.panelComponent->versionText = panel.versionText;
+    panel.closeButton->Bind(gm, "PressCloseSettingsButton");
+    gm->Settings = panel.panel;
+
+    gm->InitialFadeOut =
+        ui::AddFade<AnimationFunctions>(*holder, "InitialFadeOut", ui::FadeKind::Reveal);
+    gm->FadeInOut = ui::AddFade<AnimationFunctions>(*holder, "FadeInOut", ui::FadeKind::Cover);
+    gm->FadeIn =
+        ui::AddFade<AnimationFunctions>(*holder, "FadeIn", ui::FadeKind::ToScene,
+                                        ui::FadeOptions(2 * ui::kFadeSeconds, ui::kFadeSound));
+    SceneNode* back = ui::AddFade<AnimationFunctions>(
+        *holder, "returnFade", ui::FadeKind::Reveal,
+        ui::FadeOptions(2 * ui::kFadeSeconds, {}, "removeReturnFade"));
+    back->AddComponent<ReturnFade>();
+    gm->returnFade = back;
+    return gm;
+}
+
+// A game's tile: its picture is the button, its name below it follows the language.
+void AddGameTile(SceneNode& parent, const char* name, Vec2 at, const char* picture,
+                 const char16_t* code, ClickEvents event, Color accent) {
+    const float side = 420;
+    SceneNode* tile = ui::AddNode(parent, name, {at.x, at.y, side, side});
+    tile->AddComponent<Picture>(picture)->preserveAspect = true;
+    auto* button = tile->AddComponent<Button>();
+    button->clickSound = ui::kClickSound;
+    // A little wider than the tile so long names keep their size; the tiles are 160 apart.
+    ui::AddLabel(*tile, "Text", {-35, side + 6, side + 70, 84}, code,
+                 ui::LabelStyle(ui::kButtonTextSize, accent).Pro(ui::kInk, 5));
+    auto* click = tile->AddComponent<SetOnClickEvent>();
+    click->Event = event;
+    button->Bind(click, "Click");
+}
+
+// Link buttons act on the surviving manager: the menu's own copy is gone on a second visit.
+void AddLinkButton(SceneNode& parent, const char* name, float centreX, const char* icon,
+                   void (GameManager::*press)()) {
+    const float size = 160;
+    Button* b =
+        ui::AddRoundButton(parent, name, {centreX - size / 2, 1688, size, size}, ui::kIndigo, icon);
+    b->AddListener([press] {
+        if (GameManager* gm = GameManager::Instance.get()) (gm->*press)();
+    });
+}
+
+}  // namespace
+
+void BuildMenuScene(Engine&, SceneNode& root) {
+    ui::InstallClickSoundSwitch();
+    // The manager comes first so it exists before anything that asks for it.
+    BuildManager(root);
+    root.AddChild("StartMenu")->AddComponent<StartMenu>()->settingsLayer = ui::kPanelLayer;
+
+    ui::AddBackground(root);
+    ui::AddLabel(root, "Title", {200, 96, 680, 130}, u"vornel_title",
+                 ui::LabelStyle(ui::kScreenTitleSize, ui::kWhite).Pro(ui::kInk, 8));
+    ui::AddLabel(root, "Subtitle", {140, 232, 800, 64}, u"menu_choose",
+                 ui::LabelStyle(ui::kBodySize, ui::kInk));
+
+    Button* settings = ui::AddRoundButton(root, "SettingsButton", {872, 48, 160, 160}, ui::kIndigo,
+                                          "UI/icon_settings");
+    auto* click = settings->node().AddComponent<SetOnClickEvent>();
+    click->Event = ClickEvents::Settings;
+    settings->Bind(click, "Click");
+
+    SceneNode* games = root.AddChild("Games");
+    games->Stretch();
+    AddGameTile(*games, "HangmanButton", {80, 350}, "Menu/hangman", u"menu_hangman",
+                ClickEvents::Hangman, ui::kAmber);
+    AddGameTile(*games, "SudokuButton", {580, 350}, "Menu/sudoku", u"menu_sudoku",
+                ClickEvents::Sudoku, ui::kBlue);
+    AddGameTile(*games, "WordSearchButton", {80, 910}, "Menu/wordsearch", u"menu_wordsearch",
+                ClickEvents::WordSearch, ui::kPurple);
+    AddGameTile(*games, "TicTacToeButton", {580, 910}, "Menu/tictactoe", u"menu_tictactoe",
+                ClickEvents::TicTacToe, ui::kTeal);
+
+    SceneNode* record = ui::AddNode(root, "HangmanRecord", {140, 1500, 800, 80});
+    auto* recordLabel = record->AddComponent<TextLabel>();
+    recordLabel->font = ui::kPlainFont;
+    recordLabel->fontSize = ui::kBodySize + 4;
+    recordLabel->color = ui::kInk;
+    record->AddComponent<HangmanRecord>();
+
+    SceneNode* links = root.AddChild("Links");
+    links->Stretch();
+    AddLinkButton(*links, "MoreGamesButton", 228, "UI/icon_more_games",
+                  &GameManager::PressMoreGamesButton);
+    AddLinkButton(*links, "RateButton", 436, "UI/icon_rate", &GameManager::PressRateButton);
+    AddLinkButton(*links, "FacebookButton", 644, "UI/icon_facebook",
+                  &GameManager::PressFacebookButton);
+    AddLinkButton(*links, "InstagramButton", 852, "UI/icon_instagram",
+                  &GameManager::PressInstagramButton);
+}

@@ -1,0 +1,290 @@
+// The untyped halves of the shared builders: skeletons, visuals and animation clips.
+#include "ui_kit.h"
+
+#include "localisation/set_text.h"
+#include "platform/engine.h"
+#include "shell/game_manager.h"
+
+namespace ui {
+
+void InstallClickSoundSwitch() {
+    Button::soundEnabled = [](Engine&) {
+        GameManager* gm = GameManager::Instance.get();
+        return !gm || !gm->audioManager_ || gm->audioManager_->volume;
+    };
+}
+
+SceneNode* AddNode(SceneNode& parent, std::string name, Rect rect) {
+    SceneNode* n = parent.AddChild(std::move(name));
+    n->SetRect(rect.x, rect.y, rect.w, rect.h);
+    return n;
+}
+
+SceneNode* AddBackground(SceneNode& parent, const std::string& sprite) {
+    SceneNode* n = parent.AddChild("Background");
+    n->Stretch();
+    auto* p = n->AddComponent<Picture>(sprite);
+    p->raycastTarget = false;
+    return n;
+}
+
+Picture* AddPicture(SceneNode& parent, std::string name, Rect rect, const std::string& sprite,
+                    Color tint, bool preserveAspect) {
+    auto* p = AddNode(parent, std::move(name), rect)->AddComponent<Picture>(sprite, tint);
+    p->preserveAspect = preserveAspect;
+    p->raycastTarget = false;
+    return p;
+}
+
+SceneNode* AddDim(SceneNode& parent, std::string name, Color color) {
+    SceneNode* n = parent.AddChild(std::move(name));
+    n->Stretch();
+    n->AddComponent<Picture>("UI/fade", color);  // catches the pointer
+    return n;
+}
+
+namespace {
+TextLabel* MakeLabel(SceneNode& n, const LabelStyle& style) {
+    TextLabel* label;
+    if (style.pro) {
+        auto* pro = n.AddComponent<ProTextLabel>();
+        pro->outlineColor = style.outline;
+        pro->outlineWidth = style.outlineWidth;
+        pro->font = kProFont;
+        label = pro;
+    } else {
+        label = n.AddComponent<TextLabel>();
+        label->font = kPlainFont;
+    }
+    label->fontSize = style.size;
+    label->color = style.color;
+    label->align = style.align;
+    label->autoSize = true;
+    label->minFontSize = style.size * 0.6f;
+    return label;
+}
+}  // namespace
+
+TextLabel* AddLabel(SceneNode& parent, std::string name, Rect rect, std::u16string code,
+                    const LabelStyle& style) {
+    SceneNode* n = AddNode(parent, std::move(name), rect);
+    TextLabel* label = MakeLabel(*n, style);
+    n->AddComponent<SetText>()->textCode = std::move(code);
+    return label;
+}
+
+TextLabel* AddPlainLabel(SceneNode& parent, std::string name, Rect rect, std::u16string text,
+                         const LabelStyle& style) {
+    TextLabel* label = MakeLabel(*AddNode(parent, std::move(name), rect), style);
+    label->SetText(std::move(text));
+    return label;
+}
+
+Button* AddButton(SceneNode& parent, std::string name, Rect rect, Color tint, std::u16string code,
+                  float textSize) {
+    SceneNode* n = AddNode(parent, std::move(name), rect);
+    n->AddComponent<Picture>("UI/button", tint);
+    auto* button = n->AddComponent<Button>();
+    button->clickSound = kClickSound;
+    if (!code.empty()) {
+        AddLabel(*n, "Text", {30, 10, rect.w - 60, rect.h - 30}, std::move(code),
+                 LabelStyle(textSize, kWhite).Pro(kInk, 4));
+    }
+    return button;
+}
+
+Button* AddRoundButton(SceneNode& parent, std::string name, Rect rect, Color tint,
+                       const std::string& icon) {
+    SceneNode* n = AddNode(parent, std::move(name), rect);
+    n->AddComponent<Picture>("UI/button_round", tint);
+    auto* button = n->AddComponent<Button>();
+    button->clickSound = kClickSound;
+    float inset = rect.w * 0.24f;
+    AddPicture(*n, "Icon", {inset, inset * 0.85f, rect.w - 2 * inset, rect.h - 2 * inset}, icon);
+    return button;
+}
+
+AnimationPlayer* AddMarkerAnimation(SceneNode& marker) {
+    auto* anim = marker.AddComponent<AnimationPlayer>();
+    AnimState pop;
+    pop.clip.duration = 0.25f;
+    pop.clip.Add("", AnimProperty::Scale)
+        .Key(0, 0.6f, 0.6f, Ease::EaseOut)
+        .Key(0.16f, 1.1f, 1.1f, Ease::EaseInOut)
+        .Key(0.25f, 1, 1);
+    pop.clip.Event(0, "PlaySound");
+    anim->states["Pop"] = pop;
+    anim->initialState = "Pop";
+    return anim;
+}
+
+namespace detail {
+
+SceneNode* BuildSelector(SceneNode& button, MarkerShape shape) {
+    Vec2 size = button.size;
+    SceneNode* marker = nullptr;
+    if (shape == MarkerShape::Ring) {
+        float d = std::max(size.x, size.y) * 1.3f;
+        marker = AddNode(button, "Selector", {(size.x - d) / 2, (size.y - d) / 2, d, d});
+        marker->AddComponent<Picture>("UI/selector")->raycastTarget = false;
+    } else {
+        // A golden frame just outside the button with the check badge at its corner.
+        const float gap = 8, bar = 10;
+        Rect r{-gap - bar, -gap - bar, size.x + 2 * (gap + bar), size.y + 2 * (gap + bar)};
+        marker = AddNode(button, "Selector", r);
+        auto addBar = [&](const char* name, Rect b) {
+            auto* s = AddNode(*marker, name, b)->AddComponent<SpriteDrawing>();
+            s->shape = SpriteDrawing::Shape::RoundRect;
+            s->cornerRadius = bar / 2;
+            s->color = kGold;
+        };
+        addBar("Top", {0, 0, r.w, bar});
+        addBar("Bottom", {0, r.h - bar, r.w, bar});
+        addBar("Left", {0, 0, bar, r.h});
+        addBar("Right", {r.w - bar, 0, bar, r.h});
+        const float badge = 56;
+        SceneNode* b =
+            AddNode(*marker, "Badge", {r.w - badge * 0.75f, r.h - badge * 0.75f, badge, badge});
+        auto* ring = b->AddComponent<SpriteDrawing>();
+        ring->shape = SpriteDrawing::Shape::Circle;
+        ring->color = kWhite;
+        SceneNode* dot = AddNode(*b, "Dot", {5, 5, badge - 10, badge - 10});
+        auto* fill = dot->AddComponent<SpriteDrawing>();
+        fill->shape = SpriteDrawing::Shape::Circle;
+        fill->color = kSuccess;
+        AddPicture(*dot, "Check", {8, 8, badge - 26, badge - 26}, "UI/icon_check");
+    }
+    marker->SetActive(false);
+    AddMarkerAnimation(*marker);
+    return marker;
+}
+
+SceneNode* BuildFade(SceneNode& parent, std::string name, FadeKind kind,
+                     const FadeOptions& options) {
+    SceneNode* fade = parent.AddChild(std::move(name));
+    fade->Stretch();
+    fade->order = kFadeLayer;
+    fade->AddComponent<Picture>("UI/fade", options.color);  // blocks presses while it runs
+    auto* anim = fade->AddComponent<AnimationPlayer>();
+    AnimState state;
+    Clip& clip = state.clip;
+    const float d = options.duration;
+    clip.duration = d;
+    Track& alpha = clip.Add("", AnimProperty::Alpha);
+    switch (kind) {
+        case FadeKind::Reveal:
+            clip.duration = d / 2;
+            alpha.Key(0, 1, Ease::EaseInOut).Key(d / 2, 0);
+            clip.Event(d / 2, options.endMethod);
+            break;
+        case FadeKind::Cover:
+            alpha.Key(0, 0, Ease::EaseInOut).Key(d / 2, 1, Ease::EaseInOut).Key(d, 0);
+            clip.Event(d / 2, "LoadNextScene").Event(d, options.endMethod);
+            break;
+        case FadeKind::ToScene:
+            // The scene change happens at the darkest moment; should the scene not exist the
+            // fade clears again and the current screen stays usable.
+            alpha.Key(0, 0, Ease::EaseInOut).Key(d / 2, 1, Ease::EaseInOut).Key(d, 0);
+            clip.Event(d / 2, "GoToScene").Event(d, options.endMethod);
+            break;
+    }
+    if (options.sound) clip.Event(0, "PlaySound");
+    anim->states["Fade"] = state;
+    anim->initialState = "Fade";
+    fade->SetActive(false);
+    return fade;
+}
+
+PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& options) {
+    PanelSkeleton s{};
+    s.panel = parent.AddChild(options.name);
+    s.panel->Stretch();
+    s.panel->SetActive(false);
+
+    SceneNode* fondo = AddDim(*s.panel, "CanvasFondo", kInk.WithAlpha(0.55f));
+    fondo->order = kPanelLayer;
+
+    const bool withDifficulty = !options.difficulties.empty();
+    const float cardW = 900, cardX = (kCanvasWidth - cardW) / 2;
+    const float soundTop = withDifficulty ? 920 : 630;
+    const float cardH = soundTop + 520;
+    const float cardY = (kCanvasHeight - cardH) / 2;
+    s.card = AddNode(*s.panel, "CanvasSettings", {cardX, cardY, cardW, cardH});
+    s.card->order = kPanelLayer;
+    s.card->AddComponent<Picture>("UI/panel");  // catches presses that miss a button
+
+    LabelStyle title = LabelStyle(kPanelTitleSize, kWhite).Pro(kInk, 6);
+    AddLabel(*s.card, "Title", {40, 40, cardW - 80, 110}, u"settings", title);
+    LabelStyle caption(kBodySize, kMuted);
+    AddLabel(*s.card, "LanguageCaption", {40, 185, cardW - 80, 70}, u"language", caption);
+
+    s.flagsPanel = AddNode(*s.card, "FlagsPanel", {0, 280, cardW, 300});
+    const float flagW = 165, flagH = 110, gapX = 45, gapY = 60;
+    const float flagsX = (cardW - (4 * flagW + 3 * gapX)) / 2;
+    for (size_t i = 0; i < Texts::kAllLanguages.size(); ++i) {
+        float x = flagsX + static_cast<float>(i % 4) * (flagW + gapX);
+        float y = 10 + static_cast<float>(i / 4) * (flagH + gapY);
+        // Named after the language already, so the first opening finds the flag in force
+        // before the flags have come to life.
+        SceneNode* flag = AddNode(*s.flagsPanel, Texts::LanguageName(Texts::kAllLanguages[i]),
+                                  {x, y, flagW, flagH});
+        flag->AddComponent<Picture>("Flags/" + Texts::LanguageName(Texts::kAllLanguages[i]));
+        flag->AddComponent<Button>()->clickSound = kClickSound;
+        s.flags.push_back(flag);
+    }
+
+    if (withDifficulty) {
+        AddLabel(*s.card, "DifficultyCaption", {40, 630, cardW - 80, 70}, u"difficulty", caption);
+        const size_t n = options.difficulties.size();
+        const float gap = 24, rowW = cardW - 100;
+        const float w = (rowW - gap * static_cast<float>(n - 1)) / static_cast<float>(n);
+        for (size_t i = 0; i < n; ++i) {
+            Rect r{50 + static_cast<float>(i) * (w + gap), 730, w, 130};
+            Button* b = AddButton(*s.card, "Difficulty" + std::to_string(i), r, kIndigo,
+                                  options.difficulties[i].code, n > 3 ? 36 : 44);
+            s.difficultyButtons.push_back(&b->node());
+        }
+    }
+
+    AddLabel(*s.card, "SoundCaption", {40, soundTop, cardW - 80, 70}, u"sound", caption);
+    const float round = 160, cx = cardW / 2;
+    s.yesButton =
+        &AddRoundButton(*s.card, "YesButton", {cx - 170 - round / 2, soundTop + 100, round, round},
+                        kTeal, "UI/icon_sound_on")
+             ->node();
+    s.noButton =
+        &AddRoundButton(*s.card, "NoButton", {cx + 170 - round / 2, soundTop + 100, round, round},
+                        kRed, "UI/icon_sound_off")
+             ->node();
+    LabelStyle small(kBodySize, kInk);
+    AddLabel(*s.card, "OnText", {cx - 170 - 130, soundTop + 285, 260, 60}, u"on", small);
+    AddLabel(*s.card, "OffText", {cx + 170 - 130, soundTop + 285, 260, 60}, u"off", small);
+
+    LabelStyle versionStyle(kSmallSize, kMuted, TextAlign::Right);
+    AddLabel(*s.card, "VersionCaption", {40, soundTop + 410, cx - 50, 56}, u"version",
+             versionStyle);
+    versionStyle.align = TextAlign::Left;
+    s.versionText = AddPlainLabel(*s.card, "VersionText", {cx + 10, soundTop + 410, cx - 50, 56},
+                                  u"", versionStyle);
+
+    // The card grows into place as the panel opens.
+    auto* open = s.panel->AddComponent<AnimationPlayer>();
+    AnimState grow;
+    grow.clip.duration = 0.3f;
+    grow.clip.Add("CanvasSettings", AnimProperty::Scale)
+        .Key(0, 0.9f, 0.9f, Ease::EaseOut)
+        .Key(0.3f, 1, 1);
+    open->states["Open"] = grow;
+    open->initialState = "Open";
+
+    SceneNode* constant = s.panel->AddChild("CanvasConstantSize");
+    constant->Stretch();
+    constant->order = kPanelLayer;
+    s.closeButton =
+        AddRoundButton(*constant, "CloseButton", {cardX + cardW - 120, cardY - 40, 150, 150},
+                       kOrange, "UI/icon_close");
+    return s;
+}
+
+}  // namespace detail
+}  // namespace ui

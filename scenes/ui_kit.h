@@ -1,0 +1,167 @@
+// Builders for the look every screen shares: palette, background, labels that follow the
+// language, pill and round buttons, "Selector" markers, fades and the settings panel. Game
+// scenes use them so all screens look alike; see docs/style.md for the palette and shapes.
+//
+//   ui::AddBackground(root);
+//   auto* next = ui::AddButton(root, "NextButton", {240, 1500, 600, 150}, ui::kBlue, u"hm_next");
+//   next->Bind(controller, "NextLevelButtonPressed");
+//   SceneNode* fadeInOut = ui::AddFade<HM_AnimationFunctions>(*holder, "FadeInOut",
+//                                                              ui::FadeKind::Cover);
+//   ui::SettingsPanelNodes p = ui::BuildSettingsPanel<HM_Settings, HM_LanguageFlags,
+//                                                     HM_AnimationFunctions>(*holder, {});
+//   p.panelComponent->YesButton = p.yesButton;  // the panel's own field names
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/animation.h"
+#include "platform/color.h"
+#include "platform/scene_node.h"
+#include "platform/sound.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/sprite_drawing.h"
+#include "platform/widgets/text_label.h"
+
+namespace ui {
+
+// Palette (docs/style.md).
+inline constexpr Color kInk = Color::Rgb(0x2E3250);    // dark text, pro outlines, fades
+inline constexpr Color kMuted = Color::Rgb(0x7C82A3);  // muted text
+inline constexpr Color kShadowInk = Color::Rgb(0x1E2A55);
+inline constexpr Color kOrange = Color::Rgb(0xFF7A45);  // primary buttons
+inline constexpr Color kIndigo = Color::Rgb(0x5B6CF0);  // secondary buttons
+inline constexpr Color kAmber = Color::Rgb(0xFFB23F);   // Hangman
+inline constexpr Color kBlue = Color::Rgb(0x3D9BFF);    // Sudoku
+inline constexpr Color kPurple = Color::Rgb(0xA56BF5);  // Word Search
+inline constexpr Color kTeal = Color::Rgb(0x1FC2A7);    // Tic-Tac-Toe
+inline constexpr Color kSuccess = Color::Rgb(0x3CCB6A);
+inline constexpr Color kRed = Color::Rgb(0xEF4B5C);   // fail
+inline constexpr Color kGold = Color::Rgb(0xFFD23F);  // markers
+inline constexpr Color kWhite = Color::White();
+
+// Type sizes (docs/style.md).
+inline constexpr float kScreenTitleSize = 96;
+inline constexpr float kPanelTitleSize = 72;
+inline constexpr float kButtonTextSize = 60;
+inline constexpr float kBodySize = 44;
+inline constexpr float kSmallSize = 32;
+
+// Screen fades: each way takes this long.
+inline constexpr float kFadeSeconds = 0.35f;
+
+// Fonts by role; the labels that follow the language take the manager's fonts instead.
+inline const Font kPlainFont{"fonts/Quicksand-Bold"};
+inline const Font kProFont{"fonts/Comfortaa-Bold"};
+inline const Font kRussianPlainFont{"fonts/OpenSans-SemiBold"};
+inline const Font kRussianProFont{"fonts/OpenSans-ExtraBold"};
+
+inline const SoundClip kClickSound{"ui_click"};
+inline const SoundClip kMarkerSound{"marker_select"};
+inline const SoundClip kFadeSound{"fade_whoosh"};
+
+// Drawing layers: the scene's content, then panels, then fades over everything.
+inline constexpr int kPanelLayer = 100;
+inline constexpr int kFadeLayer = 200;
+
+// Click sounds of every button follow the application manager's sound switch.
+void InstallClickSoundSwitch();
+
+SceneNode* AddNode(SceneNode& parent, std::string name, Rect rect);
+SceneNode* AddBackground(SceneNode& parent, const std::string& sprite = "UI/background");
+Picture* AddPicture(SceneNode& parent, std::string name, Rect rect, const std::string& sprite,
+                    Color tint = kWhite, bool preserveAspect = true);
+// A full-screen tint that catches the pointer so nothing below can be pressed.
+SceneNode* AddDim(SceneNode& parent, std::string name, Color color);
+
+struct LabelStyle {
+    float size = 56;
+    Color color = kInk;
+    TextAlign align = TextAlign::Center;
+    bool pro = false;  // ProTextLabel with an outline
+    Color outline = kWhite;
+    float outlineWidth = 0;
+
+    LabelStyle() = default;
+    LabelStyle(float textSize, Color textColor, TextAlign alignment = TextAlign::Center)
+        : size(textSize), color(textColor), align(alignment) {}
+    // A ProTextLabel (the pro font), with an outline when the width is above 0.
+    LabelStyle& Pro(Color outlineColor = kWhite, float width = 0) {
+        pro = true, outline = outlineColor, outlineWidth = width;
+        return *this;
+    }
+};
+// A label that shows the table's text for `code` and follows the language (SetText).
+TextLabel* AddLabel(SceneNode& parent, std::string name, Rect rect, std::u16string code,
+                    const LabelStyle& style = {});
+// A label whose text the code sets.
+TextLabel* AddPlainLabel(SceneNode& parent, std::string name, Rect rect, std::u16string text,
+                         const LabelStyle& style = {});
+
+// A tinted pill button; with a code, a label child "Text" follows the language.
+Button* AddButton(SceneNode& parent, std::string name, Rect rect, Color tint,
+                  std::u16string code = {}, float textSize = kButtonTextSize);
+// A tinted round button (160 across in the style) with a white icon child "Icon".
+Button* AddRoundButton(SceneNode& parent, std::string name, Rect rect, Color tint,
+                       const std::string& icon);
+
+// The marker's pop-in with its sound hook at the start.
+AnimationPlayer* AddMarkerAnimation(SceneNode& marker);
+enum class MarkerShape { Ring, Frame };
+// The "Selector" child of a choice button, inactive, carrying the hook `Hooks` with the marker
+// sound and a channel of its own; its animation raises PlaySound as it appears.
+template <class Hooks>
+SceneNode* AddSelector(SceneNode& button, MarkerShape shape, SoundClip sound = kMarkerSound);
+
+enum class FadeKind {
+    Reveal,   // opaque to clear in half the duration, then Desactivar (or `endMethod`)
+    Cover,    // clear to opaque, LoadNextScene, opaque to clear, Desactivar
+    ToScene,  // clear to opaque, GoToScene, clear again, Desactivar
+};
+struct FadeOptions {
+    float duration = 2 * kFadeSeconds;  // the whole clip; Reveal uses half of it
+    SoundClip sound;                    // raised through PlaySound at the start when set
+    std::string endMethod = "Desactivar";
+    Color color = kInk;
+
+    FadeOptions() = default;
+    explicit FadeOptions(float seconds, SoundClip clip = {}, std::string end = "Desactivar")
+        : duration(seconds), sound(std::move(clip)), endMethod(std::move(end)) {}
+};
+// An inactive full-screen fade over everything, with the hook `Hooks` and its animation.
+template <class Hooks>
+SceneNode* AddFade(SceneNode& parent, std::string name, FadeKind kind, FadeOptions options = {});
+
+struct SettingsPanelOptions {
+    std::string name = "Settings";
+    // Difficulty choices, left to right: the text code of each button and the panel method
+    // its press calls.
+    struct Choice {
+        std::u16string code;
+        std::string method;
+    };
+    std::vector<Choice> difficulties;
+};
+template <class Panel>
+struct SettingsPanelNodes {
+    SceneNode* panel = nullptr;  // "Settings", inactive, carries the Panel component
+    Panel* panelComponent = nullptr;
+    SceneNode* card = nullptr;        // "CanvasSettings"
+    SceneNode* flagsPanel = nullptr;  // "CanvasSettings/FlagsPanel"
+    SceneNode* yesButton = nullptr;
+    SceneNode* noButton = nullptr;
+    TextLabel* versionText = nullptr;
+    Button* closeButton = nullptr;  // bind it to the controller's close press
+    std::vector<SceneNode*> difficultyButtons;
+};
+// The panel: "CanvasFondo" (dim), "CanvasSettings" (card with title, eight flags under
+// "FlagsPanel", optional difficulty row, sound pair, version) and "CanvasConstantSize" (the
+// close button). Sound and difficulty buttons are bound to the Panel's presses.
+template <class Panel, class Flag, class Hooks>
+SettingsPanelNodes<Panel> BuildSettingsPanel(SceneNode& parent,
+                                             const SettingsPanelOptions& options = {});
+
+}  // namespace ui
+
+#include "ui_kit_templates.h"

@@ -1,0 +1,75 @@
+// The typed halves of the ui_kit builders: each adds the hook, flag or panel component of the
+// caller's family to a skeleton that ui_kit.cpp builds.
+#pragma once
+
+#include <functional>
+
+#include "localisation/texts.h"
+#include "ui_kit.h"
+
+namespace ui {
+namespace detail {
+SceneNode* BuildSelector(SceneNode& button, MarkerShape shape);
+SceneNode* BuildFade(SceneNode& parent, std::string name, FadeKind kind,
+                     const FadeOptions& options);
+
+struct PanelSkeleton {
+    SceneNode* panel;
+    SceneNode* card;
+    SceneNode* flagsPanel;
+    std::vector<SceneNode*> flags;  // one per language, in code order
+    SceneNode* yesButton;
+    SceneNode* noButton;
+    TextLabel* versionText;
+    Button* closeButton;
+    std::vector<SceneNode*> difficultyButtons;
+};
+PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& options);
+}  // namespace detail
+
+template <class Hooks>
+SceneNode* AddSelector(SceneNode& button, MarkerShape shape, SoundClip sound) {
+    SceneNode* marker = detail::BuildSelector(button, shape);
+    marker->AddComponent<SoundSource>();
+    marker->AddComponent<Hooks>()->sound = std::move(sound);
+    return marker;
+}
+
+template <class Hooks>
+SceneNode* AddFade(SceneNode& parent, std::string name, FadeKind kind, FadeOptions options) {
+    SceneNode* fade = detail::BuildFade(parent, std::move(name), kind, options);
+    fade->AddComponent<SoundSource>();
+    fade->AddComponent<Hooks>()->sound = options.sound;
+    return fade;
+}
+
+template <class Panel, class Flag, class Hooks>
+SettingsPanelNodes<Panel> BuildSettingsPanel(SceneNode& parent,
+                                             const SettingsPanelOptions& options) {
+    detail::PanelSkeleton s = detail::BuildPanelSkeleton(parent, options);
+    SettingsPanelNodes<Panel> out;
+    out.panel = s.panel;
+    out.card = s.card;
+    out.flagsPanel = s.flagsPanel;
+    out.yesButton = s.yesButton;
+    out.noButton = s.noButton;
+    out.versionText = s.versionText;
+    out.closeButton = s.closeButton;
+    out.difficultyButtons = s.difficultyButtons;
+    for (size_t i = 0; i < s.flags.size(); ++i) {
+        s.flags[i]->AddComponent<Flag>()->language = Texts::kAllLanguages[i];
+        AddSelector<Hooks>(*s.flags[i], MarkerShape::Frame);
+    }
+    AddSelector<Hooks>(*s.yesButton, MarkerShape::Ring);
+    AddSelector<Hooks>(*s.noButton, MarkerShape::Ring);
+    for (SceneNode* b : s.difficultyButtons) AddSelector<Hooks>(*b, MarkerShape::Frame);
+    out.panelComponent = s.panel->template AddComponent<Panel>();
+    s.yesButton->GetComponent<Button>()->Bind(out.panelComponent, "PressVolumeOn");
+    s.noButton->GetComponent<Button>()->Bind(out.panelComponent, "PressVolumeOff");
+    for (size_t i = 0; i < s.difficultyButtons.size(); ++i)
+        s.difficultyButtons[i]->GetComponent<Button>()->Bind(out.panelComponent,
+                                                             options.difficulties[i].method);
+    return out;
+}
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+// Base of the settings panel family: language flags, the sound pair, the version text and
+// (in some games) difficulty buttons, each choice showing its "Selector" marker when in force.
+//
+// The panel object has a child "CanvasSettings" with a child "FlagsPanel" whose children are
+// the flag buttons (a LanguageFlagsBase each); every button has a child "Selector" carrying an
+// AnimationFunctionsBase hook whose animation raises PlaySound when the marker shows.
+//
+// A game's panel states only its differences:
+//   class HM_Settings : public SettingsBase {
+//       QUARTET_COMPONENT(HM_Settings)
+//   public:
+//       Ref<SceneNode> YesButton, NoButton;
+//       Ref<TextLabel> versionText;
+//   protected:
+//       SceneNode* SoundOnButton() const override { return YesButton.get(); }
+//       SceneNode* SoundOffButton() const override { return NoButton.get(); }
+//       TextLabel* VersionText() const override { return versionText.get(); }
+//       bool MutesBothSoundMarkers() const override { return true; }
+//   };
+// Difficulty panels override RefreshDifficulty (step 1 of Initialize) and use
+// ShowDifficultyMarker / StoreDifficulty; SaveAfterSoundPress and AfterLanguagePress cover
+// the Sudoku panel's saving and relabelling. Remember OnCloned for the Refs.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "localisation/texts.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/widgets/text_label.h"
+
+class SceneNode;
+
+class SettingsBase : public Component {
+  public:
+    // Refreshes every marker and the version text; runs each time the panel becomes active.
+    void Initialize();
+    void SetSoundButtons(bool volume, bool mutesound);
+    void PressVolumeOn();
+    void PressVolumeOff();
+    void PressLanguageButton(Texts::LanguageCode language);
+
+    void OnEnable() override { Initialize(); }
+    // PressVolumeOn, PressVolumeOff, PressLanguageButton (int argument); members Inherit it.
+    const MethodTable& Methods() const override;
+
+    struct DifficultyButton {
+        int value;
+        SceneNode* button;
+    };
+    // Shows the marker of the button whose value is `difficulty` and hides the others; with
+    // `mutesound` the shown marker appears silently. A value of no button changes nothing.
+    static bool ShowDifficultyMarker(int difficulty, bool mutesound,
+                                     const std::vector<DifficultyButton>& buttons);
+
+  protected:
+    virtual SceneNode* SoundOnButton() const = 0;
+    virtual SceneNode* SoundOffButton() const = 0;
+    virtual TextLabel* VersionText() const = 0;
+
+    // Differences between the panels of the family.
+    virtual bool MutesBothSoundMarkers() const { return false; }
+    virtual bool SaveAfterSoundPress() const { return false; }
+    virtual void RefreshDifficulty() {}
+    virtual void AfterLanguagePress() {}
+
+    // Writes a difficulty under its preference key (the manager's name), saving if asked.
+    void StoreDifficulty(const std::string& key, int value, bool save);
+
+  private:
+    void RefreshFlags(bool mutesound);
+    void PressVolume(bool on);
+};

@@ -1,0 +1,225 @@
+// The shell end to end through the program's driver: a first launch on a Portuguese device
+// stores the nine defaults and speaks Portuguese, the DE flag turns every label German within
+// a frame and survives a restart, and a Japanese device starts in English.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace {
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+// One `quartet --driver` on a device whose locale is `lang`.
+class Program {
+  public:
+    Program(const fs::path& configDir, const std::string& lang) {
+        std::vector<std::string> args{QUARTET_BINARY, "--driver", "--config-dir",
+                                      configDir.string()};
+        int toChild[2], fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+        posix_spawn_file_actions_addclose(&actions, toChild[1]);
+        posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        // The device language comes from the locale: LANG alone decides it here.
+        std::vector<std::string> env{"LANG=" + lang};
+        for (char** e = environ; *e; ++e) {
+            std::string v(*e);
+            if (v.rfind("LANG=", 0) != 0 && v.rfind("LC_", 0) != 0 && v.rfind("LANGUAGE=", 0) != 0)
+                env.push_back(v);
+        }
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(toChild[0]);
+        close(fromChild[1]);
+        in_ = fdopen(toChild[1], "w");
+        out_ = fdopen(fromChild[0], "r");
+    }
+    ~Program() {
+        Quit();
+        if (out_) fclose(out_);
+    }
+    bool running() const { return pid_ > 0 && in_ && out_; }
+
+    json Send(const json& command) {
+        fputs((command.dump() + "\n").c_str(), in_);
+        fflush(in_);
+        std::string answer;
+        for (int c; (c = fgetc(out_)) != EOF && c != '\n';) answer += static_cast<char>(c);
+        json j = json::parse(answer, nullptr, false);
+        EXPECT_TRUE(j.is_object() && j.value("ok", false)) << command.dump() << " -> " << answer;
+        return j;
+    }
+    void Advance(double seconds) { Send({{"cmd", "advance"}, {"seconds", seconds}}); }
+    // The scene's nodes and the survivors' (the manager lives there), in one list.
+    json Nodes() {
+        json tree = Send({{"cmd", "tree"}});
+        json all = tree.value("nodes", json::array());
+        for (const json& n : tree.value("survivors", json::array())) all.push_back(n);
+        return all;
+    }
+    json Prefs() { return Send({{"cmd", "prefs"}})["prefs"]; }
+    // A clean quit, which also saves the preferences.
+    void Quit() {
+        if (!in_) return;
+        Send({{"cmd", "quit"}});
+        fclose(in_);
+        in_ = nullptr;
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    FILE* in_ = nullptr;
+    FILE* out_ = nullptr;
+};
+
+// The shipped table as code -> language -> text, read the way the game reads it.
+std::map<std::string, std::map<std::string, std::string>> ShippedTable() {
+    std::ifstream file(fs::path(QUARTET_TEST_RESOURCES) / "Texts.csv", std::ios::binary);
+    std::stringstream all;
+    all << file.rdbuf();
+    std::vector<std::vector<std::string>> rows;
+    std::string text = all.str();
+    for (size_t start = 0;;) {
+        size_t end = text.find("\r\n", start);
+        std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+        std::vector<std::string> cells;
+        for (size_t s = 0;;) {
+            size_t comma = line.find(',', s);
+            cells.push_back(line.substr(s, comma == std::string::npos ? comma : comma - s));
+            if (comma == std::string::npos) break;
+            s = comma + 1;
+        }
+        rows.push_back(cells);
+        if (end == std::string::npos) break;
+        start = end + 2;
+    }
+    std::map<std::string, std::map<std::string, std::string>> table;
+    for (size_t r = 1; r < rows.size(); ++r)
+        for (size_t c = 1; c < rows[0].size() && c < rows[r].size(); ++c)
+            table[rows[r][0]][rows[0][c]] = rows[r][c];
+    return table;
+}
+
+const json* Component(const json& node, const char* name) {
+    auto comps = node.find("components");
+    if (comps == node.end() || !comps->contains(name)) return nullptr;
+    return &(*comps)[name];
+}
+
+// Every active SetText label, as path -> (code, shown text).
+std::map<std::string, std::pair<std::string, std::string>> Labels(const json& nodes) {
+    std::map<std::string, std::pair<std::string, std::string>> out;
+    for (const json& n : nodes)
+        if (const json* s = Component(n, "SetText"); s && n["active"].get<bool>())
+            out[n["path"]] = {(*s)["textCode"], n.value("text", "")};
+    return out;
+}
+
+const json& Manager(const json& nodes) {
+    static const json none;
+    for (const json& n : nodes)
+        if (const json* gm = Component(n, "GameManager")) return *gm;
+    return none;
+}
+
+fs::path FreshDir(const char* name) {
+    fs::path dir =
+        fs::temp_directory_path() / ("quartet-shell-e2e-" + std::to_string(getpid())) / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Splash, then the menu with its opening fade finished.
+void ToMenu(Program& p) {
+    p.Advance(3.0);
+    ASSERT_EQ(p.Send({{"cmd", "scene"}})["scene"], "Game");
+    p.Advance(1.0);
+}
+
+void ExpectLabelsIn(const json& nodes, const std::string& language) {
+    static const auto table = ShippedTable();
+    auto labels = Labels(nodes);
+    ASSERT_FALSE(labels.empty());
+    for (auto& [path, label] : labels) {
+        auto row = table.find(label.first);
+        ASSERT_NE(row, table.end()) << path << " asks for " << label.first;
+        EXPECT_EQ(label.second, row->second.at(language)) << path;
+    }
+}
+}  // namespace
+
+TEST(ShellEndToEnd, PortugueseFirstLaunchThenGermanThatSurvivesARestart) {
+    fs::path dir = FreshDir("pt");
+    {
+        Program p(dir, "pt_BR.UTF-8");
+        ASSERT_TRUE(p.running());
+        ToMenu(p);
+        EXPECT_EQ(p.Prefs(), json::parse(R"({
+            "Launched": 1, "SoundAndMusic": 1, "Language": "PT", "Hangman_MaxScore": 0,
+            "Hangman_CurScore": 1, "Hangman_TutorialCompleted": 0, "Hangman_TutorialLevel": 0,
+            "WordSearch_Difficulty": 8, "Sudoku_Difficulty": 1})"));
+        json nodes = p.Nodes();
+        EXPECT_EQ(Manager(nodes)["language_"], "PT");
+        EXPECT_EQ(Manager(nodes)["volume"], true);
+        ExpectLabelsIn(nodes, "PT");
+
+        p.Send({{"cmd", "tap"}, {"path", "SettingsButton"}});
+        EXPECT_EQ(Manager(p.Nodes())["action_"], "OpenSettings");
+        p.Advance(1.0);
+        ExpectLabelsIn(p.Nodes(), "PT");  // the panel's labels too, now that it is open
+        // The tap's own frame delivers the press; the labels follow before it ends.
+        p.Send({{"cmd", "tap"}, {"path", "GameManager/Settings/CanvasSettings/FlagsPanel/DE"}});
+        nodes = p.Nodes();
+        EXPECT_EQ(Manager(nodes)["language_"], "DE");
+        ExpectLabelsIn(nodes, "DE");
+        EXPECT_EQ(p.Prefs()["Language"], "DE");
+    }
+    {
+        Program p(dir, "pt_BR.UTF-8");
+        ASSERT_TRUE(p.running());
+        ToMenu(p);
+        json nodes = p.Nodes();
+        EXPECT_EQ(Manager(nodes)["language_"], "DE");
+        ExpectLabelsIn(nodes, "DE");
+        EXPECT_EQ(p.Prefs()["Language"], "DE");
+    }
+    fs::remove_all(dir);
+}
+
+TEST(ShellEndToEnd, JapaneseDeviceStartsInEnglish) {
+    fs::path dir = FreshDir("ja");
+    {
+        Program p(dir, "ja_JP.UTF-8");
+        ASSERT_TRUE(p.running());
+        ToMenu(p);
+        EXPECT_EQ(p.Prefs()["Language"], "EN");
+        ExpectLabelsIn(p.Nodes(), "EN");
+    }
+    fs::remove_all(dir);
+}
