@@ -5,14 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace draw_util {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
 }  // namespace
 
 float PixelsPerUnit(const Affine& m) {
@@ -52,9 +57,81 @@ void Polygon(SDL_Renderer* r, const Affine& m, const std::vector<Vec2>& local, C
     }
     std::vector<int> idx;
     idx.reserve((local.size() - 2) * 3);
-    for (int i = 1; i + 1 < static_cast<int>(local.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(local.size()); ++i)
+        idx.insert(idx.end(), {0, i, i + 1});
     SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
                        static_cast<int>(idx.size()));
+}
+
+namespace {
+// The pixel rectangle of a local one under an axis-aligned map, or nothing.
+std::optional<SDL_FRect> AlignedPixels(const Affine& m, const Rect& l) {
+    if (!m.IsAxisAligned()) return std::nullopt;
+    Vec2 a = m.Apply(l.Min()), b = m.Apply({l.x + l.w, l.y + l.h});
+    return SDL_FRect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                     std::fabs(b.y - a.y)};
+}
+
+void Fill(SDL_Renderer* r, const SDL_FRect& f, SDL_Color c) {
+    // Edges rounded to whole pixels the same way for every piece, so pieces that meet leave
+    // no seam and do not overlap.
+    int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
+    int x1 = static_cast<int>(std::lround(f.x + f.w)),
+        y1 = static_cast<int>(std::lround(f.y + f.h));
+    SDL_Rect px{x0, y0, x1 - x0, y1 - y0};
+    if (px.w <= 0 || px.h <= 0) return;
+    // Opaque fills skip blending: the software renderer then writes whole rows at once.
+    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(r, &px);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+// A quarter disc as a fan from its centre, from angle a0 over a quarter turn.
+void QuarterFan(SDL_Renderer* r, const Affine& m, Vec2 centre, float radius, float a0, int seg,
+                Color color) {
+    std::vector<Vec2> pts{centre};
+    for (int i = 0; i <= seg; ++i) {
+        float a = a0 + (kPi / 2) * i / seg;
+        pts.push_back({centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius});
+    }
+    Polygon(r, m, pts, color);
+}
+}  // namespace
+
+void FillRect(SDL_Renderer* r, const Affine& m, const Rect& l, Color color) {
+    if (color.a <= 0) return;
+    if (auto px = AlignedPixels(m, l)) return Fill(r, *px, ToSdl(color));
+    Polygon(r, m, RectPoints(l), color);
+}
+
+void FillRoundRect(SDL_Renderer* r, const Affine& m, const Rect& l, float radius, Color color) {
+    if (color.a <= 0) return;
+    float ppu = PixelsPerUnit(m);
+    radius = std::clamp(radius, 0.0f, std::min(l.w, l.h) / 2);
+    if (radius * ppu < 0.5f) return FillRect(r, m, l, color);
+    if (!m.IsAxisAligned()) return Polygon(r, m, RoundRectPoints(l, radius, ppu), color);
+    // Three rectangles and four corner fans that do not overlap, all on whole pixels, so a
+    // faded shape stays even and no seam shows where the pieces meet.
+    SDL_FRect f = *AlignedPixels(m, l);
+    int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
+    int x1 = static_cast<int>(std::lround(f.x + f.w)),
+        y1 = static_cast<int>(std::lround(f.y + f.h));
+    int rp = std::min(static_cast<int>(std::lround(radius * ppu)), std::min(x1 - x0, y1 - y0) / 2);
+    SDL_Color c = ToSdl(color);
+    auto fill = [&](int x, int y, int w, int h) {
+        Fill(r, SDL_FRect{float(x), float(y), float(w), float(h)}, c);
+    };
+    fill(x0 + rp, y0, x1 - x0 - 2 * rp, y1 - y0);
+    fill(x0, y0 + rp, rp, y1 - y0 - 2 * rp);
+    fill(x1 - rp, y0 + rp, rp, y1 - y0 - 2 * rp);
+    int seg = std::clamp((rp + 1) / 2, 3, 24);
+    const Affine pixels;
+    const float fr = static_cast<float>(rp);
+    QuarterFan(r, pixels, {float(x1 - rp), float(y0 + rp)}, fr, -kPi / 2, seg, color);
+    QuarterFan(r, pixels, {float(x1 - rp), float(y1 - rp)}, fr, 0, seg, color);
+    QuarterFan(r, pixels, {float(x0 + rp), float(y1 - rp)}, fr, kPi / 2, seg, color);
+    QuarterFan(r, pixels, {float(x0 + rp), float(y0 + rp)}, fr, kPi, seg, color);
 }
 
 std::vector<Vec2> RectPoints(const Rect& l) {
@@ -81,7 +158,8 @@ std::vector<Vec2> RoundRectPoints(const Rect& l, float radius, float ppu) {
         float start = -kPi / 2 + k * kPi / 2;
         for (int i = 0; i <= seg; ++i) {
             float a = start + (kPi / 2) * i / seg;
-            pts.push_back({centres[k].x + std::cos(a) * radius, centres[k].y + std::sin(a) * radius});
+            pts.push_back(
+                {centres[k].x + std::cos(a) * radius, centres[k].y + std::sin(a) * radius});
         }
     }
     return pts;
@@ -110,7 +188,8 @@ void Squares(SDL_Renderer* r, const Affine& m, const std::vector<Square>& square
         float rad = -s.angle * kPi / 180.0f;  // counter-clockwise on a y-down screen
         float cs = std::cos(rad) * s.size / 2, sn = std::sin(rad) * s.size / 2;
         int base = static_cast<int>(verts.size());
-        const Vec2 corners[4] = {{-cs + sn, -sn - cs}, {cs + sn, sn - cs}, {cs - sn, sn + cs}, {-cs - sn, -sn + cs}};
+        const Vec2 corners[4] = {
+            {-cs + sn, -sn - cs}, {cs + sn, sn - cs}, {cs - sn, sn + cs}, {-cs - sn, -sn + cs}};
         for (Vec2 k : corners) {
             Vec2 q = m.Apply(s.centre + k);
             verts.push_back({{q.x, q.y}, c, {0, 0}});

@@ -19,6 +19,12 @@ void Texture(SDL_Renderer* r, SDL_Texture* tex, const Affine& toPixels, const Re
 // Fills the convex polygon given by local points (in order around it).
 void Polygon(SDL_Renderer* r, const Affine& toPixels, const std::vector<Vec2>& local, Color color);
 
+// Fills a rectangle, or a rectangle with rounded corners; axis-aligned maps take fast fills, as
+// the software renderer fills rectangles far faster than triangles.
+void FillRect(SDL_Renderer* r, const Affine& toPixels, const Rect& local, Color color);
+void FillRoundRect(SDL_Renderer* r, const Affine& toPixels, const Rect& local, float radius,
+                   Color color);
+
 // Outline of a rectangle, a rounded rectangle or an ellipse filling `local`, as polygon points.
 std::vector<Vec2> RectPoints(const Rect& local);
 std::vector<Vec2> RoundRectPoints(const Rect& local, float radius, float pixelsPerUnit);

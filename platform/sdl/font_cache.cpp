@@ -32,7 +32,8 @@ std::string FontCache::Resolve(const std::string& name) {
     std::string wanted = name.empty() ? kDefaultFont : name;
     if (Bytes(wanted)) return wanted;
     if (reported_.insert(wanted).second)
-        log_.Write("Missing font resource: " + wanted + (wanted == kDefaultFont ? "" : ", using " + std::string(kDefaultFont)));
+        log_.Write("Missing font resource: " + wanted +
+                   (wanted == kDefaultFont ? "" : ", using " + std::string(kDefaultFont)));
     return kDefaultFont;
 }
 
@@ -50,6 +51,8 @@ TTF_Font* FontCache::Get(const std::string& name, int pixelSize, int outline) {
             log_.Write("Could not open font " + used + ": " + TTF_GetError());
         return nullptr;
     }
+    // Light hinting keeps the shapes of these rounded faces and skips the bytecode interpreter.
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (outline > 0) TTF_SetFontOutline(font, outline);
     fonts_[key] = font;
     return font;

@@ -16,7 +16,7 @@ class Log;
 inline constexpr const char* kDefaultFont = "fonts/Quicksand-Bold";
 
 class FontCache {
-public:
+  public:
     FontCache(const ResourceStore& resources, Log& log) : resources_(resources), log_(log) {}
     ~FontCache();
     FontCache(const FontCache&) = delete;
@@ -28,7 +28,7 @@ public:
     std::string Resolve(const std::string& name);
     size_t OpenCount() const { return fonts_.size(); }
 
-private:
+  private:
     const std::vector<unsigned char>* Bytes(const std::string& name);
     const ResourceStore& resources_;
     Log& log_;

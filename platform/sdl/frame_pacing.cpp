@@ -20,7 +20,9 @@ int IdleWaitMs(std::optional<double> nextTimerIn) {
     return ms >= INT_MAX ? INT_MAX : static_cast<int>(ms);
 }
 
-double BusyStepSeconds(double realElapsed) { return std::clamp(realElapsed, 0.0, kMaxStep); }
+double BusyStepSeconds(double realElapsed) {
+    return std::clamp(realElapsed, 0.0, kMaxStep);
+}
 
 std::optional<double> CatchUpSeconds(double idleSeconds, std::optional<double> nextTimerIn) {
     if (!nextTimerIn) return std::nullopt;

@@ -18,7 +18,8 @@ struct Letterbox {
         l.width = std::max(1, pixelWidth);
         l.height = std::max(1, pixelHeight);
         l.scale = std::min(l.width / kCanvasWidth, l.height / kCanvasHeight);
-        l.offset = {(l.width - kCanvasWidth * l.scale) / 2, (l.height - kCanvasHeight * l.scale) / 2};
+        l.offset = {(l.width - kCanvasWidth * l.scale) / 2,
+                    (l.height - kCanvasHeight * l.scale) / 2};
         return l;
     }
     Vec2 ToPixels(Vec2 canvas) const { return canvas * scale + offset; }

@@ -2,7 +2,8 @@
 #include "offscreen_target.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+
+#include "png_writer.h"
 
 OffscreenTarget::OffscreenTarget(Engine& engine, int width, int height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -24,8 +25,9 @@ bool OffscreenTarget::SavePng(const std::string& file) {
     if (!ok()) return false;
     scene_->DrawIfChanged();
     SDL_RenderFlush(renderer_);
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-        error_ = "cannot write " + file + ": " + IMG_GetError();
+    std::string why;
+    if (!WritePng(surface_, file, why)) {
+        error_ = why;
         return false;
     }
     return true;

@@ -14,7 +14,7 @@ struct SDL_Renderer;
 class Engine;
 
 class OffscreenTarget {
-public:
+  public:
     // A target of the reference canvas size unless told otherwise.
     explicit OffscreenTarget(Engine& engine, int width = static_cast<int>(kCanvasWidth),
                              int height = static_cast<int>(kCanvasHeight));
@@ -35,7 +35,7 @@ public:
     // One pixel of the picture as it stands (drawn up to date first).
     Color PixelAt(int x, int y);
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;

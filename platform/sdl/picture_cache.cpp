@@ -14,7 +14,8 @@ int SvgBucket(float pixels) {
     if (!(pixels > kMin)) return static_cast<int>(kMin);
     if (pixels >= kMax) return static_cast<int>(kMax);
     float steps = std::ceil(std::log2(pixels / kMin) * 4.0f - 1e-4f);
-    return std::min(static_cast<int>(kMax), static_cast<int>(std::ceil(kMin * std::exp2(steps / 4.0f))));
+    return std::min(static_cast<int>(kMax),
+                    static_cast<int>(std::ceil(kMin * std::exp2(steps / 4.0f))));
 }
 
 PictureCache::~PictureCache() {

@@ -17,7 +17,7 @@ class Log;
 int SvgBucket(float pixels);
 
 class PictureCache {
-public:
+  public:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -38,7 +38,7 @@ public:
     size_t size() const { return textures_.size(); }
     uint64_t created() const { return created_; }
 
-private:
+  private:
     Entry* Load(const std::string& name, int bucket, const std::string& path, bool svg);
     SDL_Renderer* renderer_;
     const ResourceStore& resources_;

@@ -31,7 +31,9 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine)
 
 SceneRenderer::~SceneRenderer() = default;
 
-uint64_t SceneRenderer::texturesCreated() const { return pictures_->created() + text_->created(); }
+uint64_t SceneRenderer::texturesCreated() const {
+    return pictures_->created() + text_->created();
+}
 
 bool SceneRenderer::DrawIfChanged() {
     std::vector<::DrawItem> items = DrawOrder(engine_);
@@ -67,10 +69,11 @@ void SceneRenderer::DrawItem(const ::DrawItem& item) {
         if (!c->enabled()) continue;
         if (auto* pic = dynamic_cast<const Picture*>(c.get())) {
             if (!pic->sprite) {
-                draw_util::Polygon(renderer_, toPixels, draw_util::RectPoints(local), pic->color);
+                draw_util::FillRect(renderer_, toPixels, local, pic->color);
                 continue;
             }
-            const auto* e = pictures_->Get(pic->sprite.name, local.w * ppu, local.h * ppu, redraws_);
+            const auto* e =
+                pictures_->Get(pic->sprite.name, local.w * ppu, local.h * ppu, redraws_);
             if (!e) continue;
             Rect r = local;
             if (pic->preserveAspect && e->width > 0 && e->height > 0) {
@@ -86,20 +89,23 @@ void SceneRenderer::DrawItem(const ::DrawItem& item) {
             draw_util::Texture(renderer_, e->texture, toPixels, r, pic->color);
         } else if (auto* sd = dynamic_cast<const SpriteDrawing*>(c.get())) {
             if (sd->sprite) {
-                if (const auto* e = pictures_->Get(sd->sprite.name, local.w * ppu, local.h * ppu, redraws_))
+                if (const auto* e =
+                        pictures_->Get(sd->sprite.name, local.w * ppu, local.h * ppu, redraws_))
                     draw_util::Texture(renderer_, e->texture, toPixels, local, sd->color);
                 continue;
             }
             switch (sd->shape) {
                 case SpriteDrawing::Shape::Rect:
-                    draw_util::Polygon(renderer_, toPixels, draw_util::RectPoints(local), sd->color);
+                    draw_util::Polygon(renderer_, toPixels, draw_util::RectPoints(local),
+                                       sd->color);
                     break;
                 case SpriteDrawing::Shape::RoundRect:
-                    draw_util::Polygon(renderer_, toPixels,
-                                       draw_util::RoundRectPoints(local, sd->cornerRadius, ppu), sd->color);
+                    draw_util::FillRoundRect(renderer_, toPixels, local, sd->cornerRadius,
+                                             sd->color);
                     break;
                 case SpriteDrawing::Shape::Circle:
-                    draw_util::Polygon(renderer_, toPixels, draw_util::EllipsePoints(local, ppu), sd->color);
+                    draw_util::Polygon(renderer_, toPixels, draw_util::EllipsePoints(local, ppu),
+                                       sd->color);
                     break;
             }
         } else if (auto* label = dynamic_cast<const TextLabel*>(c.get())) {

@@ -17,7 +17,7 @@ class PictureCache;
 class TextRenderer;
 
 class SceneRenderer {
-public:
+  public:
     SceneRenderer(SDL_Renderer* renderer, Engine& engine);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -31,14 +31,17 @@ public:
     // The output changed under us (exposed, resized): the next DrawIfChanged draws.
     void Invalidate() { invalid_ = true; }
     // Follows the renderer's output size.
-    void SetOutputSize(int width, int height) { letterbox_ = Letterbox::Fit(width, height); invalid_ = true; }
+    void SetOutputSize(int width, int height) {
+        letterbox_ = Letterbox::Fit(width, height);
+        invalid_ = true;
+    }
     const Letterbox& letterbox() const { return letterbox_; }
 
     uint64_t redraws() const { return redraws_; }
     // Textures made so far, pictures and text pieces together.
     uint64_t texturesCreated() const;
 
-private:
+  private:
     void DrawItems(const std::vector<DrawItem>& items);
     void DrawItem(const ::DrawItem& item);
     SDL_Renderer* renderer_;

@@ -66,13 +66,16 @@ Mix_Chunk* SdlMixer::Chunk(const std::string& name) {
     if (resources_) file = resources_->Locate("sounds/" + name, ResourceStore::SoundExtensions());
     if (file) chunk = Mix_LoadWAV(file->string().c_str());
     if (!chunk && log_)
-        log_->Write("Missing sound resource: " + name + (file ? std::string(" (") + Mix_GetError() + ")" : ""));
+        log_->Write("Missing sound resource: " + name +
+                    (file ? std::string(" (") + Mix_GetError() + ")" : ""));
     chunks_[name] = chunk;  // a miss is reported once
     return chunk;
 }
 
 namespace {
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 void SdlMixer::Play(int channel, const SoundClip& clip, float volume, bool loop) {

@@ -14,7 +14,7 @@ class ResourceStore;
 class Log;
 
 class SdlMixer : public Mixer {
-public:
+  public:
     SdlMixer() = default;
     ~SdlMixer() override;
     SdlMixer(const SdlMixer&) = delete;
@@ -33,7 +33,7 @@ public:
     bool IsPlaying(int channel) const override;
     void SetVolume(int channel, float volume) override;
 
-private:
+  private:
     Mix_Chunk* Chunk(const std::string& name);
     bool open_ = false;
     std::string error_;

@@ -13,6 +13,15 @@ SdlSystem::SdlSystem(bool video) {
         return;
     }
     video_ = video;
+    // Without a display SDL quietly picks a driver that shows nothing; that is no window for a
+    // player, unless someone asked for it by name (tests do).
+    const char* driver = video ? SDL_GetCurrentVideoDriver() : nullptr;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!asked || !*asked) &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        error_ = "no display found";
+        return;
+    }
     if (TTF_Init() != 0) {
         error_ = std::string("cannot start the font library: ") + TTF_GetError();
         return;

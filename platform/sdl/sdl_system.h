@@ -5,7 +5,7 @@
 #include <string>
 
 class SdlSystem {
-public:
+  public:
     explicit SdlSystem(bool video);
     ~SdlSystem();
     SdlSystem(const SdlSystem&) = delete;
@@ -14,7 +14,7 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     bool video_ = false;
     bool ttf_ = false;
     std::string error_;

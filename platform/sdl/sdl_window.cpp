@@ -11,7 +11,9 @@
 #include "scene_renderer.h"
 
 namespace {
-double Seconds(uint64_t ticks) { return static_cast<double>(ticks) / SDL_GetPerformanceFrequency(); }
+double Seconds(uint64_t ticks) {
+    return static_cast<double>(ticks) / SDL_GetPerformanceFrequency();
+}
 
 // A frame after the engine goes idle lets state that a timed call or an animation's last event
 // changed reach the components that poll it in their per-frame hook.
@@ -30,8 +32,8 @@ SdlWindow::SdlWindow(Engine& engine, const WindowOptions& options) : engine_(eng
             h = static_cast<int>(std::lround(w * kCanvasHeight / kCanvasWidth));
         }
     }
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(w, 1), std::max(h, 1),
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, std::max(w, 1), std::max(h, 1),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
@@ -61,7 +63,9 @@ std::string SdlWindow::rendererName() const {
     return info.name;
 }
 
-uint64_t SdlWindow::redraws() const { return resets_ + (scene_ ? scene_->redraws() : 0); }
+uint64_t SdlWindow::redraws() const {
+    return resets_ + (scene_ ? scene_->redraws() : 0);
+}
 
 void SdlWindow::UpdateOutputSize() {
     int pw = 0, ph = 0;
@@ -81,12 +85,16 @@ Vec2 SdlWindow::ToCanvas(float x, float y) const {
 void SdlWindow::Handle(const SDL_Event& e) {
     Input& in = engine_.input();
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateOutputSize();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) scene_->Invalidate();
             break;
-        case SDL_RENDER_TARGETS_RESET: scene_->Invalidate(); break;
+        case SDL_RENDER_TARGETS_RESET:
+            scene_->Invalidate();
+            break;
         case SDL_RENDER_DEVICE_RESET:
             // Every texture is gone with the device: start the caches again.
             resets_ += scene_->redraws();
@@ -95,17 +103,23 @@ void SdlWindow::Handle(const SDL_Event& e) {
             break;
         // Touches arrive as mouse events too (SDL's default), so one path serves both.
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) in.PointerDown(ToCanvas(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT)
+                in.PointerDown(ToCanvas(e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) in.PointerUp(ToCanvas(e.button.x, e.button.y));
             break;
-        case SDL_MOUSEMOTION: in.PointerMove(ToCanvas(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            in.PointerMove(ToCanvas(e.motion.x, e.motion.y));
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) in.Key(SDL_GetKeyName(e.key.keysym.sym));
             break;
-        case SDL_TEXTINPUT: in.Text(e.text.text); break;
-        default: break;
+        case SDL_TEXTINPUT:
+            in.Text(e.text.text);
+            break;
+        default:
+            break;
     }
 }
 
@@ -115,12 +129,13 @@ void SdlWindow::RunFrame(double dt) {
     lastTick_ = SDL_GetPerformanceCounter();
 }
 
-bool SdlWindow::Step() {
+bool SdlWindow::Step(int maxWaitMs) {
     if (!ok()) return false;
     SDL_Event e;
     if (!busy_) {
         std::optional<double> timer = engine_.NextTimerIn();
         int ms = frame_pacing::IdleWaitMs(timer);
+        if (maxWaitMs >= 0 && (ms < 0 || ms > maxWaitMs)) ms = maxWaitMs;
         uint64_t start = SDL_GetPerformanceCounter();
         int got = ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms);
         double idle = Seconds(SDL_GetPerformanceCounter() - start);
@@ -149,7 +164,8 @@ bool SdlWindow::Step() {
     }
     if (busy_) {
         // Hold the frame rate: sleep away what is left of this frame's sixtieth of a second.
-        double left = frame_pacing::kFrameSeconds - Seconds(SDL_GetPerformanceCounter() - lastTick_);
+        double left =
+            frame_pacing::kFrameSeconds - Seconds(SDL_GetPerformanceCounter() - lastTick_);
         if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
     }
     return true;

@@ -24,7 +24,7 @@ struct WindowOptions {
 };
 
 class SdlWindow {
-public:
+  public:
     SdlWindow(Engine& engine, const WindowOptions& options);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -37,7 +37,8 @@ public:
     // Runs until the window is closed or the game quits.
     void Run();
     // One turn of the loop (wait or poll, frames, draw); false once the program should end.
-    bool Step();
+    // An idle wait lasts at most `maxWaitMs` when that is not negative.
+    bool Step(int maxWaitMs = -1);
 
     // Frames the engine ran and pictures drawn since the window opened.
     uint64_t frames() const { return frames_; }
@@ -45,7 +46,7 @@ public:
     // Window points -> reference canvas.
     Vec2 ToCanvas(float x, float y) const;
 
-private:
+  private:
     void Handle(const SDL_Event& e);
     void RunFrame(double dt);
     void UpdateOutputSize();
@@ -59,5 +60,5 @@ private:
     int trailing_ = 0;       // frames still to run after the engine went idle
     uint64_t lastTick_ = 0;  // performance counter at the last frame
     uint64_t frames_ = 0;
-    uint64_t resets_ = 0;    // redraws of renderers lost to a device reset
+    uint64_t resets_ = 0;  // redraws of renderers lost to a device reset
 };

@@ -12,8 +12,12 @@ struct Unit {
     size_t run;  // index of the run whose colour it has
 };
 
-bool IsBreakSpace(char16_t c) { return c == u' ' || c == u'\t'; }
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsBreakSpace(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
+bool IsHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
 
 std::u16string Text(const std::vector<Unit>& units, size_t from, size_t to) {
     std::u16string s;
@@ -23,7 +27,7 @@ std::u16string Text(const std::vector<Unit>& units, size_t from, size_t to) {
 }
 
 class Breaker {
-public:
+  public:
     Breaker(const std::vector<Unit>& units, const std::vector<TextRun>& runs, float maxWidth,
             const MeasureText& measure)
         : units_(units), runs_(runs), maxWidth_(maxWidth), measure_(measure) {}
@@ -99,7 +103,7 @@ public:
         }
     }
 
-private:
+  private:
     const std::vector<Unit>& units_;
     const std::vector<TextRun>& runs_;
     float maxWidth_;

@@ -36,9 +36,9 @@ const TextRenderer::Block* TextRenderer::Layout(const TextLabel& label, Vec2 siz
                                                 uint64_t stamp) {
     std::string font = fonts_.Resolve(label.font.name);
     float boxW = size.x * unitPixels, boxH = size.y * unitPixels;
-    std::string key = Key({font, Unicode::ToUtf8(label.text()), std::to_string(label.fontSize), std::to_string(label.minFontSize),
-                           std::to_string(unitPixels), std::to_string(size.x),
-                           std::to_string(size.y),
+    std::string key = Key({font, Unicode::ToUtf8(label.text()), std::to_string(label.fontSize),
+                           std::to_string(label.minFontSize), std::to_string(unitPixels),
+                           std::to_string(size.x), std::to_string(size.y),
                            std::string{char('0' + label.wrap), char('0' + label.autoSize),
                                        char('0' + label.richText)}});
     if (auto it = layouts_.find(key); it != layouts_.end()) {
@@ -59,11 +59,11 @@ const TextRenderer::Block* TextRenderer::Layout(const TextLabel& label, Vec2 siz
         block.pixelSize = px;
         block.lineSkip = static_cast<float>(TTF_FontLineSkip(f));
         block.lineHeight = static_cast<float>(TTF_FontHeight(f));
-        block.lines = LayoutLines(runs, boxW, label.wrap,
-                                  [f](std::string_view s) { return Measure(f, s); });
+        block.lines =
+            LayoutLines(runs, boxW, label.wrap, [f](std::string_view s) { return Measure(f, s); });
         if (!label.autoSize || px <= minPx) break;
-        float height = block.lines.empty() ? 0
-                                           : (block.lines.size() - 1) * block.lineSkip + block.lineHeight;
+        float height =
+            block.lines.empty() ? 0 : (block.lines.size() - 1) * block.lineSkip + block.lineHeight;
         if (BlockWidth(block.lines) <= boxW + 0.5f && height <= boxH + 0.5f) break;
         px = std::max(minPx, px - std::max(1, px / 16));
     }
@@ -92,8 +92,8 @@ const TextRenderer::Piece* TextRenderer::PieceTexture(const std::string& font, i
     return &(textures_[key] = p);
 }
 
-void TextRenderer::Draw(const TextLabel& label, const Affine& toPixels, Vec2 size,
-                        float unitPixels, uint64_t stamp) {
+void TextRenderer::Draw(const TextLabel& label, const Affine& toPixels, Vec2 size, float unitPixels,
+                        uint64_t stamp) {
     if (label.text().empty() || unitPixels <= 0) return;
     const Block* block = Layout(label, size, unitPixels, stamp);
     if (!block || block->lines.empty()) return;
@@ -113,17 +113,20 @@ void TextRenderer::Draw(const TextLabel& label, const Affine& toPixels, Vec2 siz
         float x0 = (boxW - line.width) * hFrac;
         for (const TextPiece& piece : line.pieces) {
             if (piece.utf8.empty()) continue;
-            Color fill = piece.color == kOwnColor ? label.color
-                                                  : piece.color.WithAlpha(piece.color.a * label.color.a);
+            Color fill = piece.color == kOwnColor
+                             ? label.color
+                             : piece.color.WithAlpha(piece.color.a * label.color.a);
             if (outline > 0) {
-                if (const Piece* o = PieceTexture(block->font, block->pixelSize, outline, piece.utf8, stamp)) {
+                if (const Piece* o =
+                        PieceTexture(block->font, block->pixelSize, outline, piece.utf8, stamp)) {
                     Rect r{(x0 + piece.x - outline) * inv, (y - outline) * inv, o->width * inv,
                            o->height * inv};
                     draw_util::Texture(renderer_, o->texture, toPixels, r,
                                        outlineColor.WithAlpha(outlineColor.a * fill.a));
                 }
             }
-            if (const Piece* p = PieceTexture(block->font, block->pixelSize, 0, piece.utf8, stamp)) {
+            if (const Piece* p =
+                    PieceTexture(block->font, block->pixelSize, 0, piece.utf8, stamp)) {
                 Rect r{(x0 + piece.x) * inv, y * inv, p->width * inv, p->height * inv};
                 draw_util::Texture(renderer_, p->texture, toPixels, r, fill);
             }
@@ -143,5 +146,6 @@ void TextRenderer::Trim(uint64_t stamp, size_t keep) {
             }
         }
     }
-    if (layouts_.size() > keep) std::erase_if(layouts_, [&](auto& kv) { return kv.second.used != stamp; });
+    if (layouts_.size() > keep)
+        std::erase_if(layouts_, [&](auto& kv) { return kv.second.used != stamp; });
 }

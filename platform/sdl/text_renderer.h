@@ -8,16 +8,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "font_cache.h"
 #include "platform/geometry.h"
 #include "text_layout.h"
-#include "font_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 class TextLabel;
 
 class TextRenderer {
-public:
+  public:
     TextRenderer(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
@@ -42,7 +42,7 @@ public:
     };
     const Block* Layout(const TextLabel& label, Vec2 size, float unitPixels, uint64_t stamp);
 
-private:
+  private:
     struct Piece {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;

@@ -1,0 +1,159 @@
+// quartet: the window for players, --screenshot for a picture of a scene, --driver for tests
+// and automation. Picks the backend, loads the first scene and runs the loop.
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include "driver.h"
+#include "options.h"
+#include "platform/engine.h"
+#include "platform/headless/headless.h"
+#include "platform/sdl/offscreen_target.h"
+#include "platform/sdl/sdl_mixer.h"
+#include "platform/sdl/sdl_system.h"
+#include "platform/sdl/sdl_window.h"
+#include "scenes/examples.h"
+#include "scenes/registry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// Opens links for real in the window; records them in offscreen runs.
+class OffscreenDevice : public Device {
+  protected:
+    bool Launch(const std::string&) override { return true; }
+};
+
+fs::path Executable(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path(argv0) : self;
+}
+
+// --scene, else the splash, else the first example scene, else the first scene there is.
+std::optional<std::string> StartScene(const SceneLoader& loader, const Options& o) {
+    if (o.scene) return loader.Has(*o.scene) ? o.scene : std::nullopt;
+    if (loader.Has("Splash")) return "Splash";
+    for (std::string_view example : kExampleScenes)
+        if (loader.Has(std::string(example))) return std::string(example);
+    auto names = loader.Names();
+    if (!names.empty()) return names.front();
+    return std::nullopt;
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string s;
+    for (auto& n : names) s += (s.empty() ? "" : ", ") + n;
+    return s;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = ParseOptions(argc, argv);
+    if (auto* problem = std::get_if<std::string>(&parsed)) {
+        std::cerr << "quartet: " << *problem << "\n\n" << UsageText();
+        return 2;
+    }
+    const Options& o = std::get<Options>(parsed);
+    if (o.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (o.version) {
+        std::cout << "quartet " << OffscreenDevice().AppVersion() << "\n";
+        return 0;
+    }
+    bool offscreen = o.screenshot || o.driver;
+
+    SdlSystem sdl(/*video=*/!offscreen);
+    if (!sdl.ok()) {
+        if (!offscreen) {
+            std::cerr << "quartet: no display to open a window on (" << sdl.error() << ").\n"
+                      << "Run it on a desktop, or under a virtual display:  xvfb-run " << argv[0]
+                      << "\n--screenshot FILE and --driver need no display.\n";
+        } else {
+            std::cerr << "quartet: cannot start SDL: " << sdl.error() << "\n";
+        }
+        return 1;
+    }
+
+    Services services;
+    services.resourceRoot =
+        o.resources ? fs::path(*o.resources) : ResourceStore::DefaultRoot(Executable(argv[0]));
+    services.prefs = std::make_unique<MemoryPreferenceStore>();
+    RecordingMixer* recorder = nullptr;
+    SdlMixer* sdlMixer = nullptr;
+    std::string silentReason;
+    if (!offscreen) {
+        auto mixer = std::make_unique<SdlMixer>();
+        if (mixer->Open()) {
+            sdlMixer = mixer.get();
+            services.mixer = std::move(mixer);
+        } else {
+            silentReason = mixer->error();
+        }
+        services.device = std::make_unique<Device>();
+    } else {
+        services.device = std::make_unique<OffscreenDevice>();
+    }
+    if (!services.mixer) {
+        // Offscreen runs record what plays; a window without audio plays silent the same way.
+        auto mixer = std::make_unique<RecordingMixer>(services.resourceRoot / "sounds");
+        recorder = mixer.get();
+        services.mixer = std::move(mixer);
+    }
+    Engine engine(std::move(services));
+    engine.log().SetEcho(true);
+    engine.ReplacePreferences(std::make_unique<FilePreferenceStore>(
+        o.configDir ? fs::path(*o.configDir) : FilePreferenceStore::DefaultDirectory(),
+        engine.log()));
+    if (sdlMixer) sdlMixer->Attach(engine.resources(), engine.log());
+    if (!offscreen && !silentReason.empty())
+        engine.log().Write("No audio device (" + silentReason + "): playing without sound");
+
+    RegisterAllScenes(engine.scenes());
+    engine.random().Seed(o.seed ? *o.seed : std::random_device{}());
+    auto start = StartScene(engine.scenes(), o);
+    if (!start) {
+        std::cerr << "quartet: " << (o.scene ? "no scene named " + *o.scene : "no scenes")
+                  << "; scenes: " << Join(engine.scenes().Names()) << "\n";
+        return 2;
+    }
+    engine.scenes().LoadScene(*start);
+    engine.Frame(0);  // builds the first scene; its creation hooks run
+
+    if (o.screenshot) {
+        OffscreenTarget target(engine);
+        if (!target.ok()) {
+            std::cerr << "quartet: " << target.error() << "\n";
+            return 1;
+        }
+        for (int i = 0; i < o.frames; ++i) engine.Frame(1.0 / 60.0);
+        if (!target.SavePng(*o.screenshot)) {
+            std::cerr << "quartet: " << target.error() << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (o.driver) {
+        OffscreenTarget target(engine);
+        if (!target.ok()) {
+            std::cerr << "quartet: " << target.error() << "\n";
+            return 1;
+        }
+        engine.Frame(1.0 / 60.0);  // first-active hooks and layouts, so the first dump is settled
+        Driver driver(engine, target, *recorder);
+        return driver.Run(std::cin, std::cout);
+    }
+
+    WindowOptions wo;
+    wo.software = o.software;
+    SdlWindow window(engine, wo);
+    if (!window.ok()) {
+        std::cerr << "quartet: " << window.error() << "\n";
+        return 1;
+    }
+    window.Run();
+    engine.prefs().Save();  // a clean quit keeps what changed since the last save
+    return 0;
+}

@@ -1,0 +1,109 @@
+// The window's loop on SDL's dummy video driver: input in window points reaches the widget
+// under it, an idle scene runs no frames and draws nothing, and a timed call still fires while
+// the loop blocks.
+#include <SDL2/SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/headless/headless.h"
+#include "platform/sdl/sdl_system.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/picture.h"
+
+namespace {
+class Alarm : public Component {
+    QUARTET_COMPONENT(Alarm)
+  public:
+    int rang = 0;
+    void Start() override { engine().delayed().After(*this, "Ring", 0.05); }
+    void Ring() { ++rang; }
+    const MethodTable& Methods() const override {
+        static const MethodTable t{{"Ring", Method(&Alarm::Ring)}};
+        return t;
+    }
+};
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        sdl_ = std::make_unique<SdlSystem>(true);
+        ASSERT_TRUE(sdl_->ok()) << sdl_->error();
+        engine_ = MakeHeadlessEngine({QUARTET_TEST_RESOURCES, std::nullopt, "English"});
+    }
+    void TearDown() override {
+        window_.reset();
+        engine_.reset();
+        sdl_.reset();
+    }
+    void Open(SceneLoader::Builder build) {
+        engine_->scenes().Register("W", std::move(build));
+        engine_->scenes().LoadScene("W");
+        engine_->Frame(0);
+        WindowOptions o;
+        o.software = true;
+        o.width = 540, o.height = 960;  // half the canvas
+        window_ = std::make_unique<SdlWindow>(*engine_, o);
+        ASSERT_TRUE(window_->ok()) << window_->error();
+    }
+    // Turns of the loop until the engine has settled.
+    void Settle() {
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE(window_->Step(0));
+    }
+    static void Push(Uint32 type, int x = 0, int y = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP) {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x, e.button.y = y;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        }
+        SDL_PushEvent(&e);
+    }
+    std::unique_ptr<SdlSystem> sdl_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<SdlWindow> window_;
+};
+}  // namespace
+
+TEST_F(WindowTest, ClicksInWindowPointsPressTheButtonUnderThem) {
+    int presses = 0;
+    Open([&](Engine&, SceneNode& root) {
+        SceneNode* b = root.AddChild("Button");
+        b->SetRect(540, 960, 540, 960);  // the canvas's bottom right quarter
+        b->AddComponent<Picture>();
+        b->AddComponent<Button>()->AddListener([&] { ++presses; });
+    });
+    Settle();
+    EXPECT_EQ(window_->ToCanvas(270, 480).x, 540);
+    Push(SDL_MOUSEBUTTONDOWN, 100, 100);  // top left: nothing there
+    Push(SDL_MOUSEBUTTONUP, 100, 100);
+    Push(SDL_MOUSEBUTTONDOWN, 400, 700);
+    Push(SDL_MOUSEBUTTONUP, 400, 700);
+    Settle();
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(WindowTest, IdleSceneRunsNoFramesAndDrawsNothing) {
+    Open([](Engine&, SceneNode& root) {
+        root.AddChild("Back")->AddComponent<Picture>("examples/star");
+    });
+    Settle();
+    uint64_t frames = window_->frames(), redraws = window_->redraws();
+    EXPECT_GE(redraws, 1u);
+    for (int i = 0; i < 20; ++i) Push(SDL_USEREVENT);
+    Push(SDL_QUIT);
+    window_->Run();  // wakes for each event, then ends at the quit
+    EXPECT_EQ(window_->frames(), frames);
+    EXPECT_EQ(window_->redraws(), redraws);
+}
+
+TEST_F(WindowTest, TimedCallFiresWhileTheLoopBlocks) {
+    Alarm* alarm = nullptr;
+    Open([&](Engine&, SceneNode& root) { alarm = root.AddChild("Alarm")->AddComponent<Alarm>(); });
+    for (int i = 0; i < 50 && alarm->rang == 0; ++i) ASSERT_TRUE(window_->Step());
+    EXPECT_EQ(alarm->rang, 1);
+}
