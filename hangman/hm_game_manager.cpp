@@ -1,0 +1,179 @@
+// HM_GameManager: creation, the start of each round, the saved state and the labels.
+#include "hm_game_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "hangman/hm_dictionary_loader.h"
+#include "hangman/hm_manager_access.h"
+#include "platform/engine.h"
+#include "platform/unicode.h"
+#include "shell/debug_log.h"
+
+void HM_GameManager::Awake() {
+    Instance = this;
+    debugText_ = FindDebugText(DebugObject.get());
+    LoadPreferences();
+    dictionaryLoader_ = node().GetComponent<HM_DictionaryLoader>();
+    if (dictionaryLoader_) dictionaryLoader_->Load();
+    if (!tutorialCompleted_) {
+        // The number of tutorial rounds comes from the first tutorial list loaded.
+        const auto* lists = dictionaryLoader_ ? &dictionaryLoader_->tutorialDictionaries_ : nullptr;
+        int words =
+            lists && !lists->empty() ? static_cast<int>(lists->front().wordList_.size()) : 0;
+        maxTutorialLevel_ = words - 1;
+    }
+    LoadLineSprites();
+    wordLetters_.clear();
+    wordPanel_ = GetWordPanel();
+    keyboardPanel_ = GetKeyboardPanel();
+    ClearWord();
+    totalLives_ = static_cast<int>(hangmanParts.size());
+}
+
+void HM_GameManager::Start() {
+    if (InitialFadeOut) InitialFadeOut->SetActive(true);
+    InitGame();
+}
+
+void HM_GameManager::LoadPreferences() {
+    const GameManager& gm = HM_Manager();
+    PreferenceStore& prefs = engine().prefs();
+    currentScore_ = prefs.GetInt(gm.PP_Hangman_currentScore);
+    maxScore_ = prefs.GetInt(gm.PP_Hangman_maxScore);
+    if (prefs.GetInt(gm.PP_Hangman_tutorialCompleted) == 1) {
+        tutorialCompleted_ = true;
+    } else {
+        tutorialCompleted_ = false;
+        tutoriallevel_ = prefs.GetInt(gm.PP_Hangman_tutoriallevel);
+    }
+}
+
+void HM_GameManager::InitGame() {
+    availableClues_ = cluesAtStart;
+    SetClueButton();
+    LoadDictionary();
+    CreateKeyboard();
+    SetNewWord();
+    PrintMaxScore();
+    PrintCurrentRound();
+    ResetLives();
+    if (Fail) Fail->SetActive(false);
+    if (Success) Success->SetActive(false);
+    if (animator) animator->Rebind();
+    if (animationsObject) animationsObject->SetActive(false);
+}
+
+void HM_GameManager::ResetRounds() {
+    currentScore_ = 1;
+    engine().prefs().SetInt(HM_Manager().PP_Hangman_currentScore, 1);
+    engine().prefs().Save();
+}
+
+const HM_Dictionaries::Dictionary* HM_GameManager::FindDictionary(
+    const std::vector<HM_Dictionaries::Dictionary>& lists, Texts::LanguageCode language) const {
+    // A list without words could only be drawn from past its end, so it counts as missing.
+    for (const auto& d : lists)
+        if (d.usable() && d.language_ == language && !d.wordList_.empty()) return &d;
+    return nullptr;
+}
+
+void HM_GameManager::LoadDictionary() {
+    if (!dictionaryLoader_) return;
+    const auto& lists = tutorialCompleted_ ? dictionaryLoader_->dictionaries_
+                                           : dictionaryLoader_->tutorialDictionaries_;
+    Texts::LanguageCode language = HM_Manager().language_;
+    const HM_Dictionaries::Dictionary* found = FindDictionary(lists, language);
+    if (!found && language != Texts::LanguageCode::EN) {
+        found = FindDictionary(lists, Texts::LanguageCode::EN);
+        if (found && !(fallbackLogged_ & (1u << static_cast<unsigned>(language)))) {
+            fallbackLogged_ |= 1u << static_cast<unsigned>(language);
+            engine().log().Write(std::string("Hangman: no ") +
+                                 (tutorialCompleted_ ? "word" : "tutorial") + " list for " +
+                                 Texts::LanguageName(language) + "; playing the English one");
+        }
+    }
+    if (!tutorialCompleted_ &&
+        (!found || tutoriallevel_ >= static_cast<int>(found->wordList_.size()))) {
+        // This language's tutorial has no word for this round (its list is shorter than the
+        // first one, or missing): the tutorial is over rather than read past its end.
+        EndTutorial();
+        engine().prefs().Save();
+        LoadDictionary();
+        return;
+    }
+    if (found) {
+        currentDictionary_ = found;
+    } else if (!currentDictionary_) {
+        engine().log().Write("Hangman: no word list to play, not even the English one");
+    }
+}
+
+void HM_GameManager::TutorialStep() {
+    ++tutoriallevel_;
+    engine().prefs().SetInt(HM_Manager().PP_Hangman_tutoriallevel, tutoriallevel_);
+    if (tutoriallevel_ > maxTutorialLevel_) EndTutorial();
+}
+
+void HM_GameManager::EndTutorial() {
+    tutorialCompleted_ = true;
+    engine().prefs().SetInt(HM_Manager().PP_Hangman_tutorialCompleted, 1);
+}
+
+TextLabel* HM_GameManager::ConstantSizeLabel(const char* name) const {
+    SceneNode* canvas = Game ? Game->Child("CanvasConstantSize") : nullptr;
+    SceneNode* label = canvas ? canvas->Child(name) : nullptr;
+    return label ? label->GetComponent<TextLabel>() : nullptr;
+}
+
+void HM_GameManager::PrintScoreLine(const char* labelName, const char16_t* textCode, int value) {
+    if (!Game || !Game->activeSelf()) return;
+    TextLabel* label = ConstantSizeLabel(labelName);
+    if (!label) return;
+    const GameManager& gm = HM_Manager();
+    label->font = gm.GetFont();
+    label->SetText(gm.Table().GetText(gm.language_, textCode) + u" <color=#0000FFFF>" +
+                   Unicode::Number(value) + u"</color>");
+}
+
+void HM_GameManager::PrintCurrentRound() {
+    PrintScoreLine("ScoreText", u"score", currentScore_);
+}
+
+void HM_GameManager::PrintMaxScore() {
+    PrintScoreLine("RecordText", u"max", maxScore_);
+}
+
+void HM_GameManager::PrintSubject() {
+    if (!Game || !Game->activeSelf()) return;
+    TextLabel* label = ConstantSizeLabel("ThemeText");
+    if (!label) return;
+    label->font = HM_Manager().GetFont();
+    label->SetText(currentWord_ ? currentWord_->subject_ : std::u16string());
+}
+
+bool HM_GameManager::RoundInPlay() const {
+    return !(Success && Success->activeSelf()) && !(Fail && Fail->activeSelf());
+}
+
+void HM_GameManager::DebugPrint(std::string_view text) {
+    AppendDebugLine(activateDebugTexts, debugText_.get(), debugLines_, text);
+}
+
+void HM_GameManager::Expose(nlohmann::json& out) const {
+    out["isInstance"] = Instance.get() == this;
+    out["currentScore_"] = currentScore_;
+    out["maxScore_"] = maxScore_;
+    out["previousLanguage_"] = Texts::LanguageName(previousLanguage_);
+    out["availableClues_"] = availableClues_;
+    out["action_"] = static_cast<int>(action_);
+    out["tutorialCompleted_"] = tutorialCompleted_;
+    out["tutoriallevel_"] = tutoriallevel_;
+    out["maxTutorialLevel_"] = maxTutorialLevel_;
+    out["totalLives_"] = totalLives_;
+    out["lives_"] = lives_;
+    out["currentDictionary_"] =
+        currentDictionary_ ? Texts::LanguageName(currentDictionary_->language_) : "";
+    out["currentWord_"] = currentWord_ ? U8(currentWord_->word_) : "";
+    out["subject_"] = currentWord_ ? U8(currentWord_->subject_) : "";
+    out["roundInPlay"] = RoundInPlay();
+}

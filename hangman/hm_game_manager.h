@@ -1,0 +1,185 @@
+// The controller of the Hangman scene: reads the saved round number, record and tutorial
+// progress, loads the word lists, builds the keyboard and the word of each round, judges every
+// key press, keeps the lives shown as the hangman drawing, gives clues, and performs the scene's
+// pending navigation actions.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hangman/hm_dictionary.h"
+#include "hangman/hm_game_action.h"
+#include "localisation/texts.h"
+#include "platform/animation.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/resource_store.h"
+#include "platform/scene_node.h"
+#include "platform/sound.h"
+#include "platform/widgets/text_label.h"
+
+class HM_DictionaryLoader;
+class HM_LetterButton;
+
+class HM_GameManager : public Component {
+    QUARTET_COMPONENT(HM_GameManager)
+  public:
+    // Fields in the order the scene and the driver know them; the ones with a trailing
+    // underscore belong to the code.
+    // The controller of the current Hangman scene; null once that scene is gone.
+    static inline Ref<HM_GameManager> Instance;
+
+  private:
+    int currentScore_ = 0;  // the round number, from 1
+    int maxScore_ = 0;      // the highest round number ever reached
+    Texts::LanguageCode previousLanguage_ = Texts::LanguageCode::EN;
+
+  public:
+    // Debug log, shared with the other controllers (nothing in Hangman writes to it).
+    bool activateDebugTexts = false;
+    Ref<SceneNode> DebugObject;
+
+  private:
+    Ref<TextLabel> debugText_;
+    int32_t debugLines_ = 0;
+
+  public:
+    int cluesAtStart = 1;
+
+  private:
+    int availableClues_ = 0;
+
+  public:
+    SoundClip noClueSound_;  // set by the scene
+
+    Ref<SceneNode> LetterTemplate;
+    Ref<SceneNode> ButtonTemplate;
+    Ref<SceneNode> KeyboardRowTemplate;
+
+    Ref<SceneNode> InitialFadeOut;
+    Ref<SceneNode> FadeInOut;
+    Ref<SceneNode> FadeIn;
+    Ref<SceneNode> Settings;
+    Ref<SceneNode> Game;
+    Ref<SceneNode> Success;
+    Ref<SceneNode> Fail;
+    Ref<SceneNode> animationsObject;
+    Ref<AnimationPlayer> animator;
+    Ref<SceneNode> banderinRecord;
+
+    int maxKeysPerRow = 7;
+
+  private:
+    HM_GameAction action_ = HM_GameAction::OpenSettings;
+
+  public:
+    std::vector<Sprite> lineSprites;
+
+  private:
+    Ref<HM_DictionaryLoader> dictionaryLoader_;
+    Ref<SceneNode> wordPanel_;
+    Ref<SceneNode> keyboardPanel_;
+    bool tutorialCompleted_ = false;
+    int tutoriallevel_ = 0;
+    int maxTutorialLevel_ = -1;
+
+  public:
+    std::vector<Ref<SceneNode>> hangmanParts;  // in the order wrong letters show them
+
+  private:
+    int totalLives_ = 0;
+    int lives_ = 0;
+    const HM_Dictionaries::Dictionary* currentDictionary_ = nullptr;
+    // Slots of the current word in creation order: the last character's slot first.
+    std::vector<Ref<SceneNode>> wordLetters_;
+    std::optional<HM_Dictionaries::Word> currentWord_;  // none until the first round
+    uint32_t fallbackLogged_ = 0;  // languages already reported as played in English
+
+  public:
+    // Round.
+    void InitGame();
+    void ResetRounds();
+    void PressLetter(HM_LetterButton& letterButton);
+    bool CheckLetter(const std::u16string& letter);
+    bool IsLetterInAlphabet(const std::u16string& letter) const;
+    bool WordResolved() const;
+    void LetraMal();
+    void WellDone();
+    void YouFailed();
+    void ShowFailedWord();
+    void ResetLives();
+    void LoadDictionary();
+    void SetNewWord();
+    void PrintSubject();
+    void PrintCurrentRound();
+    void PrintMaxScore();
+    void LoadPreferences();
+
+    // Keyboard and word display.
+    SceneNode* GetWordPanel() const;
+    SceneNode* GetKeyboardPanel() const;
+    void LoadLineSprites();
+    void ClearWord();
+    void ClearKeyboard();
+    void CreateKeyboard();
+
+    // Clues.
+    void PressClueButton();
+    void UseClue();
+    void SetClueButton();
+
+    // Closing animations, asked for by the result displays' animations.
+    void PlayFailAnimation();
+    void PlayWinAnimation();
+
+    // Navigation presses and the end of the in-scene fade.
+    void SettingsButtonPressed();
+    void CloseSettingsButtonPressed();
+    void NextLevelButtonPressed();
+    void RestartButtonPressed();
+    void PressHomeButton();
+    void MoreGamesButtonPressed();
+    void RateButtonPressed();
+    void PressFacebookButton();
+    void PressInstagramButton();
+    void ChangeScene();
+    void OpenSettings();
+    void CloseSettings();
+    void LoadNextScene();
+
+    void DebugPrint(std::string_view text);
+
+    // Read-only views of the round for the other Hangman components and for tests.
+    int currentScore() const { return currentScore_; }
+    int maxScore() const { return maxScore_; }
+    int lives() const { return lives_; }
+    int totalLives() const { return totalLives_; }
+    int availableClues() const { return availableClues_; }
+    bool tutorialCompleted() const { return tutorialCompleted_; }
+    int tutoriallevel() const { return tutoriallevel_; }
+    int maxTutorialLevel() const { return maxTutorialLevel_; }
+    HM_GameAction action() const { return action_; }
+    const HM_Dictionaries::Dictionary* currentDictionary() const { return currentDictionary_; }
+    const std::optional<HM_Dictionaries::Word>& currentWord() const { return currentWord_; }
+    const std::vector<Ref<SceneNode>>& wordLetters() const { return wordLetters_; }
+    SceneNode* keyboardPanel() const { return keyboardPanel_.get(); }
+    // True while a round is being played: no result display shown.
+    bool RoundInPlay() const;
+
+    void Awake() override;
+    void Start() override;
+    const MethodTable& Methods() const override;
+    void Expose(nlohmann::json& out) const override;
+
+  private:
+    void TutorialStep();
+    void EndTutorial();
+    const HM_Dictionaries::Dictionary* FindDictionary(
+        const std::vector<HM_Dictionaries::Dictionary>& lists, Texts::LanguageCode language) const;
+    HM_Dictionaries::Word DrawWordOfAnotherSubject(const std::u16string& previousSubject);
+    void CreateSlot(char16_t unit);
+    TextLabel* ConstantSizeLabel(const char* name) const;
+    void PrintScoreLine(const char* labelName, const char16_t* textCode, int value);
+};

@@ -1,0 +1,39 @@
+// Animation sound hooks over the sound switch of the audio manager.
+#include "hm_sonidos_animaciones.h"
+
+#include "hangman/hm_manager_access.h"
+
+namespace {
+bool SoundOn() {
+    const GameManager& gm = HM_Manager();
+    return !gm.audioManager_ || gm.audioManager_->volume;
+}
+}  // namespace
+
+void HM_SonidosAnimaciones::PlaySound(const Ref<SoundSource>& AS) {
+    if (SoundOn() && AS) AS->Play();
+}
+
+void HM_SonidosAnimaciones::PlayMusic(const Ref<SoundSource>& AS) {
+    if (SoundOn() && AS && !AS->IsPlaying()) AS->Play();
+}
+
+const MethodTable& HM_SonidosAnimaciones::Methods() const {
+    static const MethodTable table{
+        {"PlayPianoSound", Method(&HM_SonidosAnimaciones::PlayPianoSound)},
+        {"PlayHombreCaeSound", Method(&HM_SonidosAnimaciones::PlayHombreCaeSound)},
+        {"PlayRayoSound", Method(&HM_SonidosAnimaciones::PlayRayoSound)},
+        {"PlayCaidaSound", Method(&HM_SonidosAnimaciones::PlayCaidaSound)},
+        {"PlayPlaya", Method(&HM_SonidosAnimaciones::PlayPlaya)},
+        {"PlayBaile", Method(&HM_SonidosAnimaciones::PlayBaile)},
+        {"PlayFlash", Method(&HM_SonidosAnimaciones::PlayFlash)},
+        {"PlayCohetes", Method(&HM_SonidosAnimaciones::PlayCohetes)},
+    };
+    return table;
+}
+
+void HM_SonidosAnimaciones::OnCloned(const CloneContext& ctx) {
+    for (Ref<SoundSource>* channel :
+         {&piano, &hombreCaePiano, &rayo, &maderas, &playa, &baile, &flash, &cohetes})
+        ctx.Remap(*channel);
+}

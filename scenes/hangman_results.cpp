@@ -1,0 +1,104 @@
+// The success and fail displays. Each covers everything below the top bar with a clear picture
+// that catches the pointer, so once a round has ended no key or clue press reaches it; its card
+// stands over the keyboard with the next-level or restart button.
+#include "hangman/hm_animation_functions.h"
+#include "hangman/hm_game_manager.h"
+#include "hangman_scene.h"
+#include "platform/engine.h"
+#include "ui_kit.h"
+
+namespace hangman_scene {
+
+namespace {
+constexpr float kCardW = 984, kCardH = 800;
+
+struct Display {
+    SceneNode* root;
+    SceneNode* card;
+};
+
+// The display, its card with a pop-in, the result sound and the closing-animation hook.
+Display AddDisplay(SceneNode& parent, const char* name, const char16_t* titleCode, Color titleColor,
+                   const char* sound, const char* closingHook) {
+    SceneNode* display =
+        ui::AddNode(parent, name, {0, kResultsTop, 1080, kCanvasHeight - kResultsTop});
+    display->order = 50;
+    display->AddComponent<Picture>("UI/fade", Color::Clear());  // catches every press
+    display->AddComponent<SoundSource>();
+    display->AddComponent<HM_AnimationFunctions>()->sound = SoundClip{sound};
+
+    float cardY = kKeyboardRect.y - kResultsTop - 10;  // over the whole keyboard
+    SceneNode* card = ui::AddNode(*display, "Card", {48, cardY, kCardW, kCardH});
+    card->AddComponent<Picture>("UI/panel");
+    ui::LabelStyle title(84, titleColor);
+    title.Pro(ui::kInk, 6);
+    // The panel's header band is the top seventh of the card.
+    ui::AddLabel(*card, "Title", {40, 8, kCardW - 80, 104}, titleCode, title);
+
+    auto* anim = display->AddComponent<AnimationPlayer>();
+    AnimState show;
+    show.clip.duration = 0.45f;
+    show.clip.Add("Card", AnimProperty::Scale)
+        .Key(0, 0.9f, 0.9f, Ease::EaseOut)
+        .Key(0.3f, 1.02f, 1.02f, Ease::EaseInOut)
+        .Key(0.45f, 1, 1);
+    show.clip.Event(0, "PlaySound");
+    // The closing animation starts once the card is up.
+    show.clip.Event(0.4f, closingHook);
+    anim->states["Show"] = show;
+    anim->initialState = "Show";
+    display->SetActive(false);
+    return {display, card};
+}
+
+SceneNode* AddRecordBanner(SceneNode& card) {
+    SceneNode* banner = ui::AddNode(card, "RecordBanner", {142, 200, 700, 150});
+    banner->AddComponent<Picture>("UI/button", ui::kGold);
+    ui::LabelStyle text(64, ui::kWhite);
+    text.Pro(ui::kInk, 5);
+    ui::AddLabel(*banner, "Text", {30, 12, 640, 110}, u"hm_new_record", text);
+    banner->AddComponent<SoundSource>();
+    banner->AddComponent<HM_AnimationFunctions>()->sound = SoundClip{"new_record"};
+    auto* anim = banner->AddComponent<AnimationPlayer>();
+    AnimState pop;
+    pop.clip.duration = 0.9f;
+    pop.clip.Add("", AnimProperty::Scale)
+        .Key(0, 0, 0, Ease::Step)
+        .Key(0.35f, 0.6f, 0.6f, Ease::EaseOut)
+        .Key(0.6f, 1.1f, 1.1f, Ease::EaseInOut)
+        .Key(0.9f, 1, 1);
+    pop.clip.Add("", AnimProperty::Rotation).Key(0, -8, Ease::EaseOut).Key(0.9f, 0);
+    pop.clip.Event(0.35f, "PlaySound");
+    anim->states["Pop"] = pop;
+    anim->initialState = "Pop";
+    banner->SetActive(false);
+    return banner;
+}
+// The drawing's head with its sad face, enlarged, between the title and the button.
+void AddSadHead(SceneNode& card) {
+    const float s = 1.5f, headX = 390, headY = 228;
+    SceneNode* canvas = ui::AddNode(
+        card, "SadHead", {kCardW / 2 - headX * s, 330 - headY * s, kArtWidth * s, kArtHeight * s});
+    AddCanvasPart(*canvas, "Head", "Hangman/head");
+    AddCanvasPart(*canvas, "Face", "Hangman/face_sad");
+}
+}  // namespace
+
+void BuildResults(SceneNode& root, HM_GameManager& controller) {
+    Display success =
+        AddDisplay(root, "Success", u"hm_win", kSuccess, "round_win", "PlayWinAnimation");
+    controller.banderinRecord = AddRecordBanner(*success.card);
+    Button* next = ui::AddButton(*success.card, "NextButton", {132, 500, 720, 170}, ui::kOrange,
+                                 u"hm_next", 64);
+    next->Bind(&controller, "NextLevelButtonPressed");
+    controller.Success = success.root;
+
+    Display fail = AddDisplay(root, "Fail", u"hm_lose", kFail, "round_fail", "PlayFailAnimation");
+    AddSadHead(*fail.card);
+    Button* restart = ui::AddButton(*fail.card, "RestartButton", {132, 500, 720, 170}, kIndigo,
+                                    u"hm_restart", 64);
+    restart->Bind(&controller, "RestartButtonPressed");
+    controller.Fail = fail.root;
+}
+
+}  // namespace hangman_scene

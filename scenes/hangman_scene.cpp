@@ -1,0 +1,101 @@
+// The Hangman scene: background, the controller with its word-list loader, the playing display
+// ("Game": top bar, subject, drawing, clue, word and keyboard), the closing animations, the
+// result displays, the settings panel and the three fades, all wired to the controller.
+#include "hangman_scene.h"
+
+#include "hangman/hm_animation_functions.h"
+#include "hangman/hm_change_scene.h"
+#include "hangman/hm_dictionary_loader.h"
+#include "hangman/hm_game_manager.h"
+#include "hangman/hm_keyboard_input.h"
+#include "hangman/hm_language_flags.h"
+#include "hangman/hm_settings.h"
+#include "hangman/hm_tutorial_hint.h"
+#include "platform/engine.h"
+#include "ui_kit.h"
+
+using namespace hangman_scene;
+
+namespace {
+
+void BuildTopBar(SceneNode& constant, HM_GameManager& controller) {
+    ui::AddRoundButton(constant, "HomeButton", {48, 48, 160, 160}, kIndigo, "UI/icon_home")
+        ->Bind(&controller, "PressHomeButton");
+    ui::AddRoundButton(constant, "SettingsButton", {872, 48, 160, 160}, kIndigo, "UI/icon_settings")
+        ->Bind(&controller, "SettingsButtonPressed");
+    // The controller writes these two, caption and number, at the start of every round.
+    ui::LabelStyle score(64, ui::kInk);
+    ui::AddPlainLabel(constant, "ScoreText", {230, 52, 620, 84}, u"", score);
+    ui::LabelStyle record(48, kMuted);
+    ui::AddPlainLabel(constant, "RecordText", {230, 140, 620, 64}, u"", record);
+
+    ui::AddPicture(constant, "ThemeBackground", {160, 240, 760, 100}, "UI/button", Color::White(),
+                   false);
+    ui::LabelStyle theme(56, kAmberDark);
+    ui::AddPlainLabel(constant, "ThemeText", {200, 248, 680, 80}, u"", theme);
+
+    // While the tutorial runs, a line on how to play sits under the subject.
+    SceneNode* hint = ui::AddNode(constant, "TutorialHint", {90, 346, 900, 52});
+    hint->AddComponent<HM_TutorialHint>();
+    ui::AddLabel(*hint, "Text", {0, 0, 900, 52}, u"hm_tutorial", ui::LabelStyle(40, kMuted))
+        ->node()
+        .SetActive(false);
+}
+
+void BuildClueButton(SceneNode& constant, HM_GameManager& controller) {
+    Button* clue =
+        ui::AddRoundButton(constant, "Clue", {870, 690, 160, 160}, kAmber, "UI/icon_clue");
+    // A press with no clue left sounds only the no-clue clip, so the button has no click.
+    clue->clickSound = SoundClip{};
+    clue->Bind(&controller, "PressClueButton");
+    // The count of clues left, on a badge at the button's corner.
+    SceneNode* badge = ui::AddNode(clue->node(), "RewardedIcon", {104, -12, 72, 72});
+    auto* dot = badge->AddComponent<SpriteDrawing>();
+    dot->shape = SpriteDrawing::Shape::Circle;
+    dot->color = kFail;
+    ui::LabelStyle count(44, ui::kWhite);
+    ui::AddPlainLabel(*badge, "Text", {0, 0, 72, 68}, u"", count);
+    ui::LabelStyle caption(38, ui::kInk);
+    ui::AddLabel(constant, "ClueCaption", {840, 856, 220, 56}, u"hm_clue", caption);
+}
+
+}  // namespace
+
+void BuildHangmanScene(Engine& engine, SceneNode& root) {
+    ui::InstallClickSoundSwitch();
+    ui::AddBackground(root);
+
+    SceneNode* holder = root.AddChild("HM_GameManager");
+    auto* controller = holder->AddComponent<HM_GameManager>();
+    holder->AddComponent<HM_DictionaryLoader>();
+    holder->AddComponent<HM_ChangeScene>();
+    controller->noClueSound_ = SoundClip{"no_clue"};
+
+    SceneNode* game = root.AddChild("Game");
+    game->Stretch();
+    game->AddComponent<HM_KeyboardInput>();
+    controller->Game = game;
+    BuildDrawing(*game, *controller);
+    BuildBoard(engine, *game, *controller);
+    SceneNode* constant = game->AddChild("CanvasConstantSize");
+    constant->Stretch();
+    BuildTopBar(*constant, *controller);
+    BuildClueButton(*constant, *controller);
+
+    BuildClosingAnimations(root, *controller);
+    BuildResults(root, *controller);
+
+    auto panel = ui::BuildSettingsPanel<HM_Settings, HM_LanguageFlags, HM_AnimationFunctions>(root);
+    panel.panelComponent->YesButton = panel.yesButton;
+    panel.panelComponent->NoButton = panel.noButton;
+    panel.panelComponent->versionText = panel.versionText;
+    panel.closeButton->Bind(controller, "CloseSettingsButtonPressed");
+    controller->Settings = panel.panel;
+
+    controller->InitialFadeOut =
+        ui::AddFade<HM_AnimationFunctions>(root, "InitialFadeOut", ui::FadeKind::Reveal);
+    controller->FadeInOut = ui::AddFade<HM_AnimationFunctions>(
+        root, "FadeInOut", ui::FadeKind::Cover, ui::FadeOptions(0.6f, ui::kFadeSound));
+    controller->FadeIn = ui::AddFade<HM_AnimationFunctions>(root, "FadeIn", ui::FadeKind::ToScene,
+                                                            ui::FadeOptions(0.6f, ui::kFadeSound));
+}

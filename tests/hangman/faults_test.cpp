@@ -1,0 +1,125 @@
+// Word lists that would stall or break a round: a single subject, a missing or empty list, a
+// short tutorial list, no tutorial lists at all. Each is played through soundly.
+#include <fstream>
+
+#include "hangman/hm_dictionary_loader.h"
+#include "hangman_world.h"
+
+namespace {
+int LinesMentioning(const std::vector<std::string>& lines, const std::string& what) {
+    int n = 0;
+    for (const std::string& l : lines) n += l.find(what) != std::string::npos;
+    return n;
+}
+
+// A resource folder of its own holding just the lists given.
+struct TempResources {
+    std::filesystem::path root;
+    explicit TempResources(const std::string& name) {
+        root = std::filesystem::temp_directory_path() / ("quartet_hangman_" + name);
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "HangmanDictionaries");
+        std::filesystem::copy(QUARTET_TEST_FIXTURES "/hangman/Texts.csv", root / "Texts.csv");
+    }
+    ~TempResources() { std::filesystem::remove_all(root); }
+    void Write(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories((root / name).parent_path());
+        std::ofstream(root / name, std::ios::binary) << text;
+    }
+};
+}  // namespace
+
+TEST(HangmanFaults, AListOfOneSubjectStillGivesANewWordEachRound) {
+    HangmanWorld w({.language = "DE"});  // KATZE and PFERD, both animals
+    w.EnterHangman();
+    EXPECT_EQ(w.hm().currentWord()->subject_, u"Tiere");
+    for (int i = 0; i < 5; ++i) {
+        w.hm().NextLevelButtonPressed();
+        w.Seconds(0.7);
+        EXPECT_EQ(w.hm().currentWord()->subject_, u"Tiere");
+    }
+}
+
+TEST(HangmanFaults, AMissingOrEmptyListPlaysTheEnglishOneWithOneLogLine) {
+    // No FR list at all; the IT list loses every word to the length filter.
+    for (const std::string language : {"FR", "IT"}) {
+        SCOPED_TRACE(language);
+        HangmanWorld w({.language = language});
+        w.EnterHangman({0});
+        EXPECT_EQ(w.hm().currentDictionary()->language_, Texts::LanguageCode::EN);
+        EXPECT_EQ(w.hm().currentWord()->word_, u"BANANA");
+        EXPECT_EQ(w.hm().lives(), 7);
+        w.hm().NextLevelButtonPressed();
+        w.Seconds(0.7);
+        EXPECT_EQ(LinesMentioning(w.engine->log().TakeLines(), "no word list for " + language), 1);
+    }
+}
+
+TEST(HangmanFaults, ATutorialListShorterThanTheFirstEndsTheTutorial) {
+    // The first tutorial list (EN) has three words, the Russian one two.
+    HangmanWorld w({.language = "RU", .tutorialCompleted = 0, .tutorialLevel = 1});
+    w.EnterHangman();
+    EXPECT_EQ(w.hm().currentWord()->word_, u"МАМА!");
+    w.PressAll(u"М");
+    w.Press(u"А");
+    ASSERT_TRUE(w.hm().Success->activeSelf());
+    EXPECT_FALSE(w.hm().tutorialCompleted());
+    EXPECT_EQ(w.prefs().GetInt("Hangman_TutorialLevel"), 2);
+    w.engine->random().ScriptInts({2});
+    w.hm().NextLevelButtonPressed();
+    w.Seconds(0.7);
+    // No third Russian tutorial word: the normal Russian list takes over.
+    EXPECT_TRUE(w.hm().tutorialCompleted());
+    EXPECT_EQ(w.prefs().GetInt("Hangman_TutorialCompleted"), 1);
+    EXPECT_EQ(w.hm().currentWord()->word_, u"ЙОГУРТ");
+}
+
+TEST(HangmanFaults, NoTutorialListsAtAllStartsWithTheNormalWords) {
+    TempResources r("no_tutorials");
+    r.Write("HangmanDictionaries/EN.txt",
+            "EN\nABCDEFGHIJKLMNOPQRSTUVWXYZ\n#Fruit\nLEMON\n#Trees\nBIRCH\n");
+    HangmanWorld w({.tutorialCompleted = 0, .resources = r.root});
+    w.EnterHangman({1});
+    EXPECT_TRUE(w.hm().tutorialCompleted());
+    EXPECT_EQ(w.hm().currentWord()->word_, u"BIRCH");
+}
+
+TEST(HangmanFaults, NoListToPlayLeavesAnEmptyBoardAndSaysSo) {
+    TempResources r("no_lists");
+    r.Write("HangmanDictionaries/EN.txt", "EN\nABC\n#Short\nABC\n");
+    HangmanWorld w({.resources = r.root});
+    w.EnterHangman();
+    EXPECT_EQ(w.hm().currentDictionary(), nullptr);
+    EXPECT_TRUE(w.hm().wordLetters().empty());
+    EXPECT_TRUE(w.Rows().empty());
+    EXPECT_EQ(LinesMentioning(w.engine->log().Lines(), "no word list to play"), 1);
+}
+
+TEST(HangmanLoader, ReadsTheTutorialListsOnlyWhileTheTutorialRuns) {
+    struct Case {
+        int completed;
+        size_t tutorials;
+    };
+    for (const Case c : {Case{1, 0}, Case{0, 3}}) {
+        HangmanWorld w({.tutorialCompleted = c.completed});
+        w.EnterHangman();
+        auto* loader = w.hm().node().GetComponent<HM_DictionaryLoader>();
+        std::vector<Texts::LanguageCode> order;
+        for (auto& d : loader->dictionaries_) order.push_back(d.language_);
+        using L = Texts::LanguageCode;
+        EXPECT_EQ(order, (std::vector<L>{L::DE, L::EN, L::ES, L::ID, L::IT, L::RU}));
+        EXPECT_EQ(loader->tutorialDictionaries_.size(), c.tutorials);
+    }
+}
+
+TEST(HangmanLoader, TheSceneMaySetTheLengthLimits) {
+    HangmanWorld w({}, [](HM_GameManager& hm) {
+        auto* loader = hm.node().GetComponent<HM_DictionaryLoader>();
+        loader->minWordLength = 6;
+        loader->maxWordLength = 7;
+    });
+    w.EnterHangman();
+    std::vector<std::u16string> words;
+    for (auto& word : w.hm().currentDictionary()->wordList_) words.push_back(word.word_);
+    EXPECT_EQ(words, (std::vector<std::u16string>{u"BANANA", u"HOT-DOG"}));
+}
