@@ -1,0 +1,225 @@
+// The Tic-Tac-Toe scene's look and timing. The match components find each other by kind and
+// by tag; this file only lays the nodes out and wires the references.
+#include "tictactoe_scene.h"
+
+#include "platform/engine.h"
+#include "platform/widgets/collider.h"
+#include "tictactoe/ai_player.h"
+#include "tictactoe/board_manager.h"
+#include "tictactoe/grid_cell_script.h"
+#include "tictactoe/gui_handler.h"
+#include "tictactoe/ttt_animation_functions.h"
+#include "tictactoe/ttt_game_manager.h"
+#include "tictactoe/ttt_language_flags.h"
+#include "tictactoe/ttt_settings.h"
+#include "tictactoe/xo_appear.h"
+#include "tictactoe/xo_script.h"
+#include "ui_kit.h"
+
+namespace {
+
+constexpr Color kIndigo = Color::Rgb(0x5B6CF0);
+constexpr Color kTealDark = Color::Rgb(0x15947F);
+constexpr Color kSuccess = Color::Rgb(0x3CCB6A);
+constexpr Color kSuccessDark = Color::Rgb(0x2FA95A);
+constexpr Color kFail = Color::Rgb(0xEF4B5C);
+constexpr Color kFailDark = Color::Rgb(0xB33845);
+constexpr Color kIndigoDark = Color::Rgb(0x4451B4);
+constexpr Color kShadowInk = Color::Rgb(0x1E2A55, 0.18f);
+
+constexpr float kBoardX = 90, kBoardY = 610, kBoardSide = 900, kCellSide = 300;
+
+SpriteDrawing* AddShape(SceneNode& parent, std::string name, Rect r, Color color,
+                        SpriteDrawing::Shape shape, float radius = 0) {
+    auto* s = ui::AddNode(parent, std::move(name), r)->AddComponent<SpriteDrawing>();
+    s->shape = shape;
+    s->cornerRadius = radius;
+    s->color = color;
+    return s;
+}
+
+// A rounded card with its darker copy underneath for depth.
+void AddCard(SceneNode& parent, Rect r, Color face, Color depth, float radius = 28) {
+    AddShape(parent, "Depth", {r.x, r.y + 14, r.w, r.h}, depth, SpriteDrawing::Shape::RoundRect,
+             radius);
+    AddShape(parent, "Face", r, face, SpriteDrawing::Shape::RoundRect, radius);
+}
+
+// Hook, channel and animation that give a node a pop with a sound when it plays `state`.
+AnimationPlayer* AddPop(SceneNode& node, const std::string& state, SoundClip sound, float from,
+                        float overshoot, float duration) {
+    node.AddComponent<SoundSource>();
+    node.AddComponent<TTT_AnimationFunctions>()->sound = std::move(sound);
+    auto* anim = node.AddComponent<AnimationPlayer>();
+    AnimState pop;
+    pop.clip.duration = duration;
+    pop.clip.Add("", AnimProperty::Scale)
+        .Key(0, from, from, Ease::EaseOut)
+        .Key(duration * 0.6f, overshoot, overshoot, Ease::EaseInOut)
+        .Key(duration, 1, 1);
+    pop.clip.Event(0, "PlaySound");
+    anim->states[state] = pop;
+    return anim;
+}
+
+// A small round badge saying who plays a side: a person or a computer, drawn from shapes.
+SceneNode* AddBeingBadge(SceneNode& parent, std::string name, Rect r, bool human) {
+    SceneNode* badge = ui::AddNode(parent, std::move(name), r);
+    AddShape(*badge, "Disc", {0, 0, r.w, r.h}, ui::kTeal, SpriteDrawing::Shape::Circle);
+    const float u = r.w / 10;
+    if (human) {
+        AddShape(*badge, "Head", {3.6f * u, 1.8f * u, 2.8f * u, 2.8f * u}, ui::kWhite,
+                 SpriteDrawing::Shape::Circle);
+        AddShape(*badge, "Body", {2.4f * u, 5.0f * u, 5.2f * u, 3.4f * u}, ui::kWhite,
+                 SpriteDrawing::Shape::RoundRect, 1.7f * u);
+    } else {
+        AddShape(*badge, "Screen", {2.2f * u, 2.4f * u, 5.6f * u, 3.8f * u}, ui::kWhite,
+                 SpriteDrawing::Shape::RoundRect, 0.8f * u);
+        AddShape(*badge, "Glass", {2.9f * u, 3.1f * u, 4.2f * u, 2.4f * u}, ui::kTeal,
+                 SpriteDrawing::Shape::RoundRect, 0.4f * u);
+        AddShape(*badge, "Stand", {3.6f * u, 6.6f * u, 2.8f * u, 1.1f * u}, ui::kWhite,
+                 SpriteDrawing::Shape::RoundRect, 0.5f * u);
+    }
+    badge->SetActive(false);
+    return badge;
+}
+
+struct PlayerNodes {
+    SceneNode *label, *computer, *human, *x, *o;
+};
+
+// One player's card: a faint slot that stays, and over it the label (name and turn light),
+// the piece it plays and who plays it, which the turn controller switches.
+PlayerNodes AddPlayerCard(SceneNode& parent, std::string name, Rect r, std::u16string nameCode) {
+    SceneNode* card = ui::AddNode(parent, std::move(name), r);
+    AddShape(*card, "Slot", {0, 0, r.w, r.h}, ui::kWhite.WithAlpha(0.35f),
+             SpriteDrawing::Shape::RoundRect, 28);
+    PlayerNodes p{};
+    p.label = ui::AddNode(*card, "Label", {0, 0, r.w, r.h});
+    AddCard(*p.label, {0, 0, r.w, r.h}, ui::kWhite, kShadowInk);
+    ui::AddPicture(*p.label, "TurnLight", {14, r.h / 2 - 46, 92, 92}, "TicTacToe/indicator",
+                   ui::kTeal);
+    // One line that shrinks to fit: "Computer" is long in several languages.
+    TextLabel* nameLabel =
+        ui::AddLabel(*p.label, "Name", {102, 30, r.w - 102 - 134, r.h - 60}, std::move(nameCode),
+                     ui::LabelStyle(56, ui::kInk, TextAlign::Left));
+    nameLabel->wrap = false;
+    const Rect piece{r.w - 132, r.h / 2 - 57, 114, 114};
+    p.o = &ui::AddPicture(*card, "O", piece, "TicTacToe/mark_o")->node();
+    p.x = &ui::AddPicture(*card, "X", piece, "TicTacToe/mark_x")->node();
+    const Rect badge{r.w - 70, -26, 88, 88};
+    p.human = AddBeingBadge(*card, "Human", badge, true);
+    p.computer = AddBeingBadge(*card, "Computer", badge, false);
+    return p;
+}
+
+// A result banner over the player cards, hidden until the turn controller shows it; it pops
+// in with its jingle each time it appears.
+SceneNode* AddResultBanner(SceneNode& parent, std::string name, std::u16string code, Color face,
+                           Color depth, SoundClip jingle) {
+    SceneNode* banner = ui::AddNode(parent, std::move(name), {48, 268, 984, 250});
+    banner->order = 10;  // over the cards and the board's marks
+    AddCard(*banner, {0, 0, 984, 250}, face, depth, 56);
+    AddShape(*banner, "Shine", {56, 22, 872, 14}, ui::kWhite.WithAlpha(0.45f),
+             SpriteDrawing::Shape::RoundRect, 7);
+    ui::AddLabel(*banner, "Text", {40, 30, 904, 190}, std::move(code),
+                 ui::LabelStyle(96, ui::kWhite).Pro(ui::kInk, 8));
+    AddPop(*banner, "Show", std::move(jingle), 0.9f, 1.04f, 0.3f)->initialState = "Show";
+    banner->SetActive(false);
+    return banner;
+}
+
+BoardManager* AddBoard(SceneNode& root) {
+    SceneNode* boardNode = ui::AddNode(root, "Board", {kBoardX, kBoardY, kBoardSide, kBoardSide});
+    auto* grid = boardNode->AddComponent<Picture>("TicTacToe/board", kTealDark);
+    grid->raycastTarget = false;
+    // The referee comes first: its start-up must precede the turn controller's first match.
+    auto* board = boardNode->AddComponent<BoardManager>();
+    boardNode->AddComponent<GUIHandler>();
+    boardNode->AddComponent<AIPlayer>();
+    for (int i = 0; i < 9; ++i) {
+        SceneNode* cell = ui::AddNode(*boardNode, "Cell" + std::to_string(i),
+                                      {i % 3 * kCellSide, i / 3 * kCellSide, kCellSide, kCellSide});
+        cell->tag = "gridCell";
+        cell->AddComponent<Collider2D>();
+        board->gridCells.emplace_back(cell->AddComponent<GridCellScript>());
+        ui::AddPicture(*cell, "Tile", {24, 24, 252, 252}, "TicTacToe/cell");
+        for (bool isX : {true, false}) {
+            Picture* mark = ui::AddPicture(*cell, isX ? "X" : "O", {45, 45, 210, 210},
+                                           isX ? "TicTacToe/mark_x" : "TicTacToe/mark_o");
+            if (isX) mark->node().tag = "cellX";
+            mark->SetEnabled(false);  // no flash of marks before the first redraw
+            mark->node().AddComponent<XOScript>();
+            AddPop(mark->node(), "Appear", SoundClip{isX ? "ttt_place_x" : "ttt_place_o"}, 0.5f,
+                   1.05f, 0.22f);
+            mark->node().AddComponent<XOAppear>();
+        }
+    }
+    return board;
+}
+
+// A pill button that the turn controller picks by its tag.
+void AddTaggedButton(SceneNode& root, std::string name, Rect r, Color tint, std::u16string code,
+                     const char* tag) {
+    Button* b = ui::AddButton(root, std::move(name), r, tint, std::move(code), 60);
+    b->node().tag = tag;
+    b->node().AddComponent<Collider2D>();
+}
+
+TTT_GameManager* AddNavigation(SceneNode& root) {
+    SceneNode* holder = root.AddChild("TTT_GameManager");
+    holder->Stretch();
+    auto* gm = holder->AddComponent<TTT_GameManager>();
+    auto panel =
+        ui::BuildSettingsPanel<TTT_Settings, TTT_LanguageFlags, TTT_AnimationFunctions>(*holder);
+    panel.panelComponent->yesButton = panel.yesButton;
+    panel.panelComponent->noButton = panel.noButton;
+    panel.panelComponent->versionText = panel.versionText;
+    panel.closeButton->Bind(gm, "PressCloseSettingsButton");
+    gm->Settings = panel.panel;
+    gm->FadeInOut = ui::AddFade<TTT_AnimationFunctions>(*holder, "FadeInOut", ui::FadeKind::Cover,
+                                                        ui::FadeOptions(0.5f));
+    gm->FadeIn = ui::AddFade<TTT_AnimationFunctions>(*holder, "FadeIn", ui::FadeKind::ToScene,
+                                                     ui::FadeOptions(0.8f, ui::kFadeSound));
+    return gm;
+}
+
+}  // namespace
+
+void BuildTicTacToeScene(Engine&, SceneNode& root) {
+    ui::InstallClickSoundSwitch();
+    root.AddChild("Main Camera")->AddComponent<Camera>();
+    ui::AddBackground(root);
+    TTT_GameManager* gm = AddNavigation(root);
+
+    ui::AddRoundButton(root, "HomeButton", {48, 60, 150, 150}, kIndigo, "UI/icon_home")
+        ->Bind(gm, "PressHomeButton");
+    ui::AddRoundButton(root, "SettingsButton", {882, 60, 150, 150}, kIndigo, "UI/icon_settings")
+        ->Bind(gm, "PressSettingsButton");
+    ui::AddLabel(root, "Title", {220, 70, 640, 130}, u"menu_tictactoe",
+                 ui::LabelStyle(96, ui::kWhite).Pro(ui::kInk, 8));
+
+    SceneNode* players = ui::AddNode(root, "Players", {0, 0, 1080, 1920});
+    PlayerNodes p1 = AddPlayerCard(*players, "Player1", {48, 290, 468, 220}, u"ttt_you");
+    PlayerNodes p2 = AddPlayerCard(*players, "Player2", {564, 290, 468, 220}, u"ttt_computer");
+
+    BoardManager* board = AddBoard(root);
+    GUIHandler* gui = board->node().GetComponent<GUIHandler>();
+    gui->player1_Label = p1.label, gui->player1_Computer = p1.computer;
+    gui->player1_Human = p1.human, gui->player1_X = p1.x, gui->player1_O = p1.o;
+    gui->player2_Label = p2.label, gui->player2_Computer = p2.computer;
+    gui->player2_Human = p2.human, gui->player2_X = p2.x, gui->player2_O = p2.o;
+
+    SceneNode* results = ui::AddNode(root, "Results", {0, 0, 1080, 1920});
+    gui->txt_Plr1Wins = AddResultBanner(*results, "Plr1Wins", u"ttt_you_win", kSuccess,
+                                        kSuccessDark, SoundClip{"ttt_win"});
+    gui->txt_Plr2Wins = AddResultBanner(*results, "Plr2Wins", u"ttt_computer_wins", kFail,
+                                        kFailDark, SoundClip{"ttt_lose"});
+    gui->txt_Draw =
+        AddResultBanner(*results, "Draw", u"ttt_draw", kIndigo, kIndigoDark, SoundClip{"ttt_draw"});
+
+    AddTaggedButton(root, "ResignButton", {90, 1610, 420, 150}, kIndigo, u"btn_RESIGN",
+                    "btn_RESIGN");
+    AddTaggedButton(root, "PlayButton", {570, 1610, 420, 150}, ui::kOrange, u"btn_PLAY",
+                    "btn_PLAY");
+}

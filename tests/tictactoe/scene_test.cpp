@@ -1,0 +1,145 @@
+// The shipped "TicTacToe" scene, entered from the menu: what the match code relies on (cells in
+// index order with colliders and tags, marks, the wired indicators), that every cell and both
+// buttons take a touch through the real layout, the sounds, the settings and the way home.
+#include <gmock/gmock.h>
+
+#include "platform/engine.h"
+#include "platform/headless/headless.h"
+#include "platform/widgets/collider.h"
+#include "scenes/registry.h"
+#include "shell/game_manager.h"
+#include "tictactoe/board_manager.h"
+#include "tictactoe/grid_cell_script.h"
+#include "tictactoe/gui_handler.h"
+#include "tictactoe/ttt_game_manager.h"
+#include "tictactoe/xo_script.h"
+
+using ::testing::IsEmpty;
+using GameStates = GameInfo::GameStates;
+
+namespace {
+class TicTacToeScene : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        HeadlessOptions o;
+        o.resourceRoot = QUARTET_TEST_RESOURCES;
+        engine = MakeHeadlessEngine(o);
+        RegisterAllScenes(engine->scenes());
+        engine->scenes().LoadScene("Game");
+        AdvanceSeconds(*engine, 0.5);
+        engine->scenes().LoadScene("TicTacToe");
+        AdvanceSeconds(*engine, 0.5);
+        ASSERT_EQ(engine->scenes().current(), "TicTacToe");
+        board = engine->FindComponent<BoardManager>();
+        gui = engine->FindComponent<GUIHandler>();
+        mixer = dynamic_cast<RecordingMixer*>(&engine->mixer());
+    }
+    void TapAt(Vec2 p) {
+        engine->input().PointerDown(p);
+        engine->input().PointerUp(p);
+        engine->Frame(1.0 / 60);
+    }
+    void Tap(const std::string& path) { TapAt(engine->FindPath(path)->ScreenRect().Center()); }
+    std::vector<std::string> Clips() {
+        std::vector<std::string> out;
+        for (const SoundPlay& p : mixer->TakePlays()) out.push_back(p.clip);
+        return out;
+    }
+
+    std::unique_ptr<Engine> engine;
+    BoardManager* board = nullptr;
+    GUIHandler* gui = nullptr;
+    RecordingMixer* mixer = nullptr;
+};
+}  // namespace
+
+TEST_F(TicTacToeScene, BoardIsWiredAsTheMatchExpects) {
+    EXPECT_THAT(engine->log().TakeLines(), IsEmpty());
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(gui, nullptr);
+    ASSERT_EQ(board->gridCells.size(), 9u);
+    for (int i = 0; i < 9; ++i) {
+        GridCellScript* cell = board->gridCells[i].get();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->node().tag, "gridCell");
+        EXPECT_NE(cell->node().GetComponent<Collider2D>(), nullptr);
+        EXPECT_TRUE(board->node().IsAncestorOf(&cell->node()));
+        ASSERT_EQ(cell->xoScripts.size(), 2u);
+        int xs = 0;
+        for (auto& xo : cell->xoScripts) {
+            xs += xo->_isX;
+            EXPECT_EQ(xo->_isX, xo->node().tag == "cellX");
+            EXPECT_FALSE(xo->IsShown());
+        }
+        EXPECT_EQ(xs, 1);
+        // Index order is reading order on the screen.
+        if (i > 0) {
+            Rect prev = board->gridCells[i - 1]->node().ScreenRect(), r = cell->node().ScreenRect();
+            EXPECT_TRUE(i % 3 ? r.x > prev.x && r.y == prev.y : r.y > prev.y) << i;
+        }
+    }
+    EXPECT_NE(gui->mainCamera.get(), nullptr);
+    for (const Ref<SceneNode>* text : {&gui->txt_Draw, &gui->txt_Plr1Wins, &gui->txt_Plr2Wins})
+        EXPECT_FALSE((*text)->activeSelf());
+    EXPECT_EQ(gui->gInfo->state(), GameStates::playing_plr1);
+}
+
+TEST_F(TicTacToeScene, EveryCellAndBothButtonsTakeATouch) {
+    for (int i = 0; i < 9; ++i) {
+        SceneNode& cell = board->gridCells[i]->node();
+        Rect r = cell.ScreenRect();
+        for (Vec2 p : {r.Center(), Vec2{r.x + 6, r.y + 6}, Vec2{r.x + r.w - 6, r.y + r.h - 6}})
+            EXPECT_EQ(engine->Pick2D(p), &cell) << i;
+    }
+    Tap("Board/Cell4");
+    EXPECT_EQ(board->gridCells[4]->state(), GridCellScript::CellStates::O);
+    Tap("ResignButton");
+    EXPECT_EQ(gui->gInfo->state(), GameStates::inGUI);
+    Tap("PlayButton");
+    EXPECT_EQ(gui->gInfo->state(), GameStates::playing_plr1);
+    EXPECT_EQ(board->gridCells[4]->state(), GridCellScript::CellStates::empty);
+}
+
+TEST_F(TicTacToeScene, PiecesAndResultsPlayTheirSounds) {
+    Clips();
+    Tap("Board/Cell0");
+    AdvanceSeconds(*engine, 1.6);
+    EXPECT_THAT(Clips(), ::testing::ElementsAre("ttt_place_o", "ttt_place_x"));
+
+    // A draw on the human's ninth move: the board is arranged as if played.
+    const char* cells = "OXOOXXXO.";
+    for (int i = 0; i < 9; ++i) {
+        auto& cell = *board->gridCells[i];
+        cell._state = static_cast<GridCellScript::CellStates>(cells[i] == 'O'   ? 1
+                                                              : cells[i] == 'X' ? 2
+                                                                                : 0);
+    }
+    Tap("Board/Cell8");
+    AdvanceSeconds(*engine, 0.1);
+    EXPECT_THAT(Clips(), ::testing::Contains("ttt_draw"));
+    EXPECT_TRUE(gui->txt_Draw->activeSelf());
+}
+
+TEST_F(TicTacToeScene, SettingsOpenOverTheBoardAndCloseAgain) {
+    Tap("SettingsButton");
+    AdvanceSeconds(*engine, 1);
+    SceneNode* panel = TTT_GameManager::Instance->Settings.get();
+    ASSERT_TRUE(panel->activeSelf());
+    // The panel takes the touch, not the cell beneath it.
+    Tap("Board/Cell4");
+    EXPECT_EQ(board->gridCells[4]->state(), GridCellScript::CellStates::empty);
+    Tap("TTT_GameManager/Settings/CanvasSettings/FlagsPanel/DE");
+    EXPECT_EQ(GameManager::Instance->language_, Texts::LanguageCode::DE);
+    Tap("TTT_GameManager/Settings/CanvasConstantSize/CloseButton");
+    AdvanceSeconds(*engine, 1);
+    EXPECT_FALSE(panel->activeSelf());
+    Tap("Board/Cell4");
+    EXPECT_EQ(board->gridCells[4]->state(), GridCellScript::CellStates::O);
+    EXPECT_THAT(engine->log().TakeLines(), IsEmpty());
+}
+
+TEST_F(TicTacToeScene, HomeGoesBackToTheMenu) {
+    Tap("HomeButton");
+    AdvanceSeconds(*engine, 1);
+    EXPECT_EQ(engine->scenes().current(), "Game");
+}
