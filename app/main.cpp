@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
         std::cerr << "quartet: " << window.error() << "\n";
         return 1;
     }
+    engine.log().Write("Drawing with the " + window.rendererName() + " renderer");
     window.Run();
     engine.prefs().Save();  // a clean quit keeps what changed since the last save
     return 0;

@@ -46,8 +46,8 @@ class ExampleSpinHooks : public Component {
 class ExampleDragCell : public Component {
     QUARTET_COMPONENT(ExampleDragCell)
   public:
-    Color idle{0.27f, 0.33f, 0.5f, 1};
-    Color lit{1.0f, 0.78f, 0.34f, 1};
+    Color idle = Color::Rgb(0x45547F);
+    Color lit = Color::Rgb(0xFFC857);
     bool OnPointerDown(const PointerEvent&) override;
     bool OnPointerEnter(const PointerEvent&) override;
     // Switches every cell of the parent off again.

@@ -107,7 +107,7 @@ PlayerNodes AddPlayerCard(SceneNode& parent, std::string name, Rect r, std::u16s
     const Rect piece{r.w - 132, r.h / 2 - 57, 114, 114};
     p.o = &ui::AddPicture(*card, "O", piece, "TicTacToe/mark_o")->node();
     p.x = &ui::AddPicture(*card, "X", piece, "TicTacToe/mark_x")->node();
-    const Rect badge{r.w - 70, -26, 88, 88};
+    const Rect badge{-20, -30, 88, 88};
     p.human = AddBeingBadge(*card, "Human", badge, true);
     p.computer = AddBeingBadge(*card, "Computer", badge, false);
     return p;

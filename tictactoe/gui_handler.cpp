@@ -1,8 +1,6 @@
 // The match: start, moves from touches and keys, turn passing, indicators and results.
 #include "gui_handler.h"
 
-#include <array>
-
 #include <nlohmann/json.hpp>
 
 #include "ai_player.h"
@@ -20,8 +18,7 @@ void Show(const Ref<SceneNode>& node, bool on) {
 }  // namespace
 
 void GUIHandler::Start() {
-    gInfo.emplace(engine().log());
-    if (!gInfo) engine().log().Write("ERROR: Could not initialise gInfo!");
+    gInfo.emplace(engine().log());  // a value member: making it cannot fail
     mainCamera.Reset(Camera::Main(engine()));
     if (!mainCamera) engine().log().Write("Error: Unable to find MainCamera");
     board.Reset(engine().FindComponent<BoardManager>());

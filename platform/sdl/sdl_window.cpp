@@ -32,6 +32,9 @@ SdlWindow::SdlWindow(Engine& engine, const WindowOptions& options) : engine_(eng
             h = static_cast<int>(std::lround(w * kCanvasHeight / kCanvasWidth));
         }
     }
+    // The software renderer then draws straight into the window's own pixels rather than
+    // through a GL texture, which would load a whole GL stack for nothing.
+    if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, std::max(w, 1), std::max(h, 1),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -78,7 +78,7 @@ inline void BuildMatchScene(Engine&, SceneNode& root, const MatchSceneOptions& o
     gui->txt_Plr2Wins = plain("Plr2Wins");
 }
 
-class MatchTest : public ::testing::Test {
+class TicTacToeMatch : public ::testing::Test {
   protected:
     void Load(MatchSceneOptions options = {}) {
         HeadlessOptions headless;

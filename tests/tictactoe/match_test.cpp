@@ -12,7 +12,7 @@ using ::testing::IsEmpty;
 using GameStates = GameInfo::GameStates;
 using CellStates = GridCellScript::CellStates;
 
-TEST_F(MatchTest, HumanMovesFirstAndTheComputerAnswersAfterThePause) {
+TEST_F(TicTacToeMatch, HumanMovesFirstAndTheComputerAnswersAfterThePause) {
     Load();
     EXPECT_EQ(State(), GameStates::playing_plr1);
     EXPECT_EQ(Cells(), ".........");
@@ -39,7 +39,7 @@ TEST_F(MatchTest, HumanMovesFirstAndTheComputerAnswersAfterThePause) {
         Node("Board/Cell" + std::to_string(xCell) + "/O")->GetComponent<XOScript>()->IsShown());
 }
 
-TEST_F(MatchTest, ComputerTakesItsWinningCellAndTheNextMatchFollows) {
+TEST_F(TicTacToeMatch, ComputerTakesItsWinningCellAndTheNextMatchFollows) {
     Load();
     Arrange("OO..XX...");
     TapCell(8);  // O does not block; 3 completes X's middle row and scores highest
@@ -64,7 +64,7 @@ TEST_F(MatchTest, ComputerTakesItsWinningCellAndTheNextMatchFollows) {
     EXPECT_FALSE(Node("Board/Cell3/X")->GetComponent<XOScript>()->IsShown());
 }
 
-TEST_F(MatchTest, WinOnTheNinthCellIsOnlyAWin) {
+TEST_F(TicTacToeMatch, WinOnTheNinthCellIsOnlyAWin) {
     Load();
     Arrange("OO.OXXXXO");  // nothing complete; O at 2 completes the top row
     TapCell(2);
@@ -78,7 +78,7 @@ TEST_F(MatchTest, WinOnTheNinthCellIsOnlyAWin) {
     EXPECT_FALSE(ai->HasPendingMove());
 }
 
-TEST_F(MatchTest, NinthCellWithoutALineIsADraw) {
+TEST_F(TicTacToeMatch, NinthCellWithoutALineIsADraw) {
     Load();
     Arrange("OXOOXXXO.");
     TapCell(8);
@@ -96,7 +96,7 @@ TEST_F(MatchTest, NinthCellWithoutALineIsADraw) {
     EXPECT_EQ(State(), GameStates::playing_plr1);
 }
 
-TEST_F(MatchTest, ReleasesDuringTheResultDisplayDoNothing) {
+TEST_F(TicTacToeMatch, ReleasesDuringTheResultDisplayDoNothing) {
     Load();
     Arrange("OO.XX....");
     TapCell(2);
@@ -113,7 +113,7 @@ TEST_F(MatchTest, ReleasesDuringTheResultDisplayDoNothing) {
     EXPECT_EQ(Cells(), ".........");
 }
 
-TEST_F(MatchTest, ReleaseOnAnOccupiedCellChangesNothing) {
+TEST_F(TicTacToeMatch, ReleaseOnAnOccupiedCellChangesNothing) {
     Load();
     TapCell(4);
     Advance(1.6);
@@ -128,7 +128,7 @@ TEST_F(MatchTest, ReleaseOnAnOccupiedCellChangesNothing) {
     EXPECT_FALSE(ai->HasPendingMove());
 }
 
-TEST_F(MatchTest, CellsIgnoreTheHumanWhileTheComputerIsToMove) {
+TEST_F(TicTacToeMatch, CellsIgnoreTheHumanWhileTheComputerIsToMove) {
     Load();
     TapCell(0);
     TapCell(1);
@@ -137,7 +137,7 @@ TEST_F(MatchTest, CellsIgnoreTheHumanWhileTheComputerIsToMove) {
     EXPECT_EQ(State(), GameStates::playing_plr2);
 }
 
-TEST_F(MatchTest, ResignWhileTheComputersMoveIsPending) {
+TEST_F(TicTacToeMatch, ResignWhileTheComputersMoveIsPending) {
     Load();
     TapCell(0);
     ASSERT_TRUE(ai->HasPendingMove());
@@ -169,7 +169,7 @@ TEST_F(MatchTest, ResignWhileTheComputersMoveIsPending) {
     EXPECT_THAT(engine->log().TakeLines(), IsEmpty());
 }
 
-TEST_F(MatchTest, ResignAndReplayWithinThePauseDropsTheOldMove) {
+TEST_F(TicTacToeMatch, ResignAndReplayWithinThePauseDropsTheOldMove) {
     Load();
     TapCell(0);
     Advance(0.5);
@@ -186,7 +186,7 @@ TEST_F(MatchTest, ResignAndReplayWithinThePauseDropsTheOldMove) {
     EXPECT_EQ(State(), GameStates::playing_plr1);
 }
 
-TEST_F(MatchTest, PlayAndResignOnlyActInTheirState) {
+TEST_F(TicTacToeMatch, PlayAndResignOnlyActInTheirState) {
     Load();
     Tap("Play");  // a match is running: nothing
     EXPECT_EQ(State(), GameStates::playing_plr1);
@@ -195,7 +195,7 @@ TEST_F(MatchTest, PlayAndResignOnlyActInTheirState) {
     EXPECT_EQ(State(), GameStates::inGUI);
 }
 
-TEST_F(MatchTest, IndicatorsFollowTheTurn) {
+TEST_F(TicTacToeMatch, IndicatorsFollowTheTurn) {
     Load();
     EXPECT_TRUE(Shown("P1Label"));
     EXPECT_TRUE(Shown("P1O"));
@@ -212,7 +212,7 @@ TEST_F(MatchTest, IndicatorsFollowTheTurn) {
     EXPECT_FALSE(Shown("P2Label"));
 }
 
-TEST_F(MatchTest, NumberKeysTakeCellsInReadingOrder) {
+TEST_F(TicTacToeMatch, NumberKeysTakeCellsInReadingOrder) {
     struct Case {
         const char* key;
         int cell;
@@ -231,7 +231,7 @@ TEST_F(MatchTest, NumberKeysTakeCellsInReadingOrder) {
     EXPECT_EQ(Cells(), ".........");
 }
 
-TEST_F(MatchTest, APanelOverTheBoardTakesTouchesAndKeys) {
+TEST_F(TicTacToeMatch, APanelOverTheBoardTakesTouchesAndKeys) {
     Load();
     Node("Panel")->SetActive(true);
     TapCell(4);
@@ -242,7 +242,7 @@ TEST_F(MatchTest, APanelOverTheBoardTakesTouchesAndKeys) {
     EXPECT_EQ(Cells(), "....O....");
 }
 
-TEST_F(MatchTest, SceneFaultsAreLoggedOnce) {
+TEST_F(TicTacToeMatch, SceneFaultsAreLoggedOnce) {
     Load({.withCamera = false,
           .withGuiHandler = true,
           .withBoard = true,
@@ -265,7 +265,7 @@ TEST_F(MatchTest, SceneFaultsAreLoggedOnce) {
     EXPECT_THAT(engine->log().TakeLines(), ElementsAre("ERROR: Could not find GUIHandler script!"));
 }
 
-TEST_F(MatchTest, DriverSeesCellsMatchAndTallies) {
+TEST_F(TicTacToeMatch, DriverSeesCellsMatchAndTallies) {
     Load();
     TapCell(0);
     nlohmann::json cell, match;

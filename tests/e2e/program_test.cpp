@@ -1,0 +1,70 @@
+// The program's command line: screenshots without a display, the message when there is no
+// display for a window, and the usage errors.
+#include <gtest/gtest.h>
+
+#include "driver_client.h"
+
+using driver_client::RunQuartet;
+
+namespace {
+// PNG size from its header chunk.
+std::pair<uint32_t, uint32_t> PngSize(const std::string& png) {
+    auto be = [&](size_t at) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(png[at])) << 24 |
+               static_cast<uint32_t>(static_cast<unsigned char>(png[at + 1])) << 16 |
+               static_cast<uint32_t>(static_cast<unsigned char>(png[at + 2])) << 8 |
+               static_cast<uint32_t>(static_cast<unsigned char>(png[at + 3]));
+    };
+    if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return {0, 0};
+    return {be(16), be(20)};
+}
+
+const driver_client::Env kNoDisplay{{"DISPLAY", std::nullopt},
+                                    {"WAYLAND_DISPLAY", std::nullopt},
+                                    {"SDL_VIDEODRIVER", std::nullopt},
+                                    {"XDG_RUNTIME_DIR", "/nonexistent"}};  // no Wayland socket
+}  // namespace
+
+TEST(Program, ScreenshotNeedsNoDisplay) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("quartet_prog_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::string file = (dir / "pictures.png").string();
+    auto r = RunQuartet({"--scene", "ExamplePictures", "--screenshot", file, "--frames", "3",
+                         "--config-dir", (dir / "config").string()},
+                        kNoDisplay);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(PngSize(driver_client::detail::ReadFile(file)), std::make_pair(1080u, 1920u));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Program, NoDisplayForAWindowSaysHowToRunIt) {
+    auto r = RunQuartet({"--scene", "ExampleText"}, kNoDisplay);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("xvfb-run"), std::string::npos) << r.err;
+}
+
+TEST(Program, CommandLineMistakes) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string said;  // a part of stdout or stderr
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "--screenshot FILE"},
+        {{"--version"}, 0, "quartet "},
+        {{"--frobnicate"}, 2, "unknown option --frobnicate"},
+        {{"--frames", "x", "--screenshot", "a.png"}, 2, "--frames needs a whole number"},
+        {{"--seed"}, 2, "--seed needs a value"},
+        {{"--driver", "--screenshot", "a.png"}, 2, "do not go together"},
+        {{"--scene", "NoSuchScene", "--screenshot", "/tmp/never.png"},
+         2,
+         "no scene named NoSuchScene"},
+    };
+    for (const Case& c : cases) {
+        auto r = RunQuartet(c.args, kNoDisplay);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0];
+        EXPECT_NE((r.out + r.err).find(c.said), std::string::npos)
+            << c.args[0] << ": " << r.out << r.err;
+    }
+}
