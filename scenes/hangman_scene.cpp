@@ -11,6 +11,7 @@
 #include "hangman/hm_language_flags.h"
 #include "hangman/hm_settings.h"
 #include "hangman/hm_tutorial_hint.h"
+#include "menu_scene.h"
 #include "platform/engine.h"
 #include "ui_kit.h"
 
@@ -63,6 +64,7 @@ void BuildClueButton(SceneNode& constant, HM_GameManager& controller) {
 
 void BuildHangmanScene(Engine& engine, SceneNode& root) {
     ui::InstallClickSoundSwitch();
+    BuildApplicationManager(root);  // first, so it exists before the controller asks for it
     ui::AddBackground(root);
 
     SceneNode* holder = root.AddChild("HM_GameManager");

@@ -23,7 +23,9 @@ constexpr const char* kRateLink = "https://example.org/quartet/rate";
 constexpr const char* kFacebookLink = "https://example.org/quartet/facebook";
 constexpr const char* kInstagramLink = "https://example.org/quartet/instagram";
 
-GameManager* BuildManager(SceneNode& root) {
+}  // namespace
+
+GameManager* BuildApplicationManager(SceneNode& root) {
     SceneNode* holder = root.AddChild("GameManager");
     holder->Stretch();
     auto* gm = holder->AddComponent<GameManager>();
@@ -70,6 +72,8 @@ GameManager* BuildManager(SceneNode& root) {
     return gm;
 }
 
+namespace {
+
 // A game's tile: its picture is the button, its name below it follows the language.
 void AddGameTile(SceneNode& parent, const char* name, Vec2 at, const char* picture,
                  const char16_t* code, ClickEvents event, Color accent) {
@@ -102,7 +106,7 @@ void AddLinkButton(SceneNode& parent, const char* name, float centreX, const cha
 void BuildMenuScene(Engine&, SceneNode& root) {
     ui::InstallClickSoundSwitch();
     // The manager comes first so it exists before anything that asks for it.
-    BuildManager(root);
+    BuildApplicationManager(root);
     root.AddChild("StartMenu")->AddComponent<StartMenu>()->settingsLayer = ui::kPanelLayer;
 
     ui::AddBackground(root);

@@ -2,6 +2,7 @@
 // by tag; this file only lays the nodes out and wires the references.
 #include "tictactoe_scene.h"
 
+#include "menu_scene.h"
 #include "platform/engine.h"
 #include "platform/widgets/collider.h"
 #include "tictactoe/ai_player.h"
@@ -188,6 +189,7 @@ TTT_GameManager* AddNavigation(SceneNode& root) {
 
 void BuildTicTacToeScene(Engine&, SceneNode& root) {
     ui::InstallClickSoundSwitch();
+    BuildApplicationManager(root);  // first, so it exists before the controller asks for it
     root.AddChild("Main Camera")->AddComponent<Camera>();
     ui::AddBackground(root);
     TTT_GameManager* gm = AddNavigation(root);
