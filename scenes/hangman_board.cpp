@@ -16,6 +16,17 @@ constexpr Vec2 kSlotSize{76, 120};
 constexpr Vec2 kKeySize{124, 143};
 constexpr float kKeyGap = 12;
 
+// A one-line ink label that shrinks to fit its node: a key's letter or a slot's.
+TextLabel* AddLetterText(SceneNode& node, float size) {
+    auto* label = node.AddComponent<TextLabel>();
+    label->font = ui::kPlainFont;
+    label->fontSize = size;
+    label->color = ui::kInk;
+    label->wrap = false;
+    label->autoSize = true;
+    return label;
+}
+
 // The circle or cross of a key: pops in over the key and sounds as it appears.
 void AddKeyMark(SceneNode& key, const char* name, const std::string& sprite, const char* sound) {
     SceneNode* mark = key.AddChild(name);
@@ -24,14 +35,7 @@ void AddKeyMark(SceneNode& key, const char* name, const std::string& sprite, con
     mark->AddComponent<SoundSource>();
     mark->AddComponent<HM_AnimationFunctions>()->sound = SoundClip{sound};
     auto* anim = mark->AddComponent<AnimationPlayer>();
-    AnimState pop;
-    pop.clip.duration = 0.25f;
-    pop.clip.Add("", AnimProperty::Scale)
-        .Key(0, 0.6f, 0.6f, Ease::EaseOut)
-        .Key(0.15f, 1.1f, 1.1f, Ease::EaseInOut)
-        .Key(0.25f, 1, 1);
-    pop.clip.Event(0, "PlaySound");
-    anim->states["Pop"] = pop;
+    anim->states["Pop"].clip = ui::PopInClip(0.6f, 1.1f, 0.15f, 0.25f);
     anim->initialState = "Pop";
     mark->SetActive(false);
 }
@@ -44,12 +48,7 @@ SceneNode* BuildKeyTemplate(Engine& engine) {
     key->AddComponent<HM_LetterButton>();
     // The cap's face sits above its darker lower edge.
     SceneNode* text = ui::AddNode(*key, "Text", {0, 4, kKeySize.x, kKeySize.y - 20});
-    auto* label = text->AddComponent<TextLabel>();
-    label->font = ui::kPlainFont;
-    label->fontSize = 64;
-    label->color = ui::kInk;
-    label->wrap = false;
-    label->autoSize = true;
+    AddLetterText(*text, 64);
     AddKeyMark(*key, "Circulo", "Hangman/key_circle", "letter_right");
     AddKeyMark(*key, "Cruz", "Hangman/key_cross", "letter_wrong");
     return key;
@@ -58,13 +57,7 @@ SceneNode* BuildKeyTemplate(Engine& engine) {
 SceneNode* BuildSlotTemplate(Engine& engine) {
     SceneNode* slot = engine.CreateTemplate("Letter");
     slot->size = kSlotSize;
-    auto* label = slot->AddComponent<TextLabel>();
-    label->font = ui::kPlainFont;
-    label->fontSize = 80;
-    label->color = ui::kInk;
-    label->wrap = false;
-    label->autoSize = true;
-    label->minFontSize = 56;
+    AddLetterText(*slot, 80)->minFontSize = 56;
     SceneNode* line = ui::AddNode(*slot, "Line", {4, kSlotSize.y - 18, kSlotSize.x - 8, 14});
     line->AddComponent<Picture>()->raycastTarget = false;
     slot->AddComponent<HM_Letter>();

@@ -1,6 +1,8 @@
 // The success and fail displays. Each covers everything below the top bar with a clear picture
 // that catches the pointer, so once a round has ended no key or clue press reaches it; its card
 // stands over the keyboard with the next-level or restart button.
+#include <utility>
+
 #include "hangman/hm_animation_functions.h"
 #include "hangman/hm_game_manager.h"
 #include "hangman_scene.h"
@@ -36,16 +38,10 @@ Display AddDisplay(SceneNode& parent, const char* name, const char16_t* titleCod
     ui::AddLabel(*card, "Title", {40, 8, kCardW - 80, 104}, titleCode, title);
 
     auto* anim = display->AddComponent<AnimationPlayer>();
-    AnimState show;
-    show.clip.duration = 0.45f;
-    show.clip.Add("Card", AnimProperty::Scale)
-        .Key(0, 0.9f, 0.9f, Ease::EaseOut)
-        .Key(0.3f, 1.02f, 1.02f, Ease::EaseInOut)
-        .Key(0.45f, 1, 1);
-    show.clip.Event(0, "PlaySound");
+    Clip show = ui::PopInClip(0.9f, 1.02f, 0.3f, 0.45f, "Card");
     // The closing animation starts once the card is up.
-    show.clip.Event(0.4f, closingHook);
-    anim->states["Show"] = show;
+    show.Event(0.4f, closingHook);
+    anim->states["Show"].clip = std::move(show);
     anim->initialState = "Show";
     display->SetActive(false);
     return {display, card};

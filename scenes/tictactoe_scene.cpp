@@ -52,14 +52,7 @@ AnimationPlayer* AddPop(SceneNode& node, const std::string& state, SoundClip sou
     node.AddComponent<SoundSource>();
     node.AddComponent<TTT_AnimationFunctions>()->sound = std::move(sound);
     auto* anim = node.AddComponent<AnimationPlayer>();
-    AnimState pop;
-    pop.clip.duration = duration;
-    pop.clip.Add("", AnimProperty::Scale)
-        .Key(0, from, from, Ease::EaseOut)
-        .Key(duration * 0.6f, overshoot, overshoot, Ease::EaseInOut)
-        .Key(duration, 1, 1);
-    pop.clip.Event(0, "PlaySound");
-    anim->states[state] = pop;
+    anim->states[state].clip = ui::PopInClip(from, overshoot, duration * 0.6f, duration);
     return anim;
 }
 

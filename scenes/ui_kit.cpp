@@ -104,16 +104,20 @@ Button* AddRoundButton(SceneNode& parent, std::string name, Rect rect, Color tin
     return button;
 }
 
+Clip PopInClip(float from, float peak, float peakTime, float duration, std::string target) {
+    Clip clip;
+    clip.duration = duration;
+    clip.Add(std::move(target), AnimProperty::Scale)
+        .Key(0, from, from, Ease::EaseOut)
+        .Key(peakTime, peak, peak, Ease::EaseInOut)
+        .Key(duration, 1, 1);
+    clip.Event(0, "PlaySound");
+    return clip;
+}
+
 AnimationPlayer* AddMarkerAnimation(SceneNode& marker) {
     auto* anim = marker.AddComponent<AnimationPlayer>();
-    AnimState pop;
-    pop.clip.duration = 0.25f;
-    pop.clip.Add("", AnimProperty::Scale)
-        .Key(0, 0.6f, 0.6f, Ease::EaseOut)
-        .Key(0.16f, 1.1f, 1.1f, Ease::EaseInOut)
-        .Key(0.25f, 1, 1);
-    pop.clip.Event(0, "PlaySound");
-    anim->states["Pop"] = pop;
+    anim->states["Pop"].clip = PopInClip(0.6f, 1.1f, 0.16f, 0.25f);
     anim->initialState = "Pop";
     return anim;
 }

@@ -106,6 +106,9 @@ Button* AddButton(SceneNode& parent, std::string name, Rect rect, Color tint,
 Button* AddRoundButton(SceneNode& parent, std::string name, Rect rect, Color tint,
                        const std::string& icon);
 
+// A pop-in: the scale of the node (or of its child at `target`) starts at `from`, passes `peak`
+// at `peakTime` and settles at full size at `duration`, raising PlaySound as it starts.
+Clip PopInClip(float from, float peak, float peakTime, float duration, std::string target = {});
 // The marker's pop-in with its sound hook at the start.
 AnimationPlayer* AddMarkerAnimation(SceneNode& marker);
 enum class MarkerShape { Ring, Frame };

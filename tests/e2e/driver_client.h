@@ -9,7 +9,8 @@
 //
 // Every call returns the answer object; a failure of the channel itself (timeout, the program
 // gone, an answer that is not JSON) comes back as {"ok":false,"error":"driver client: ..."}.
-// What the program wrote on stderr is kept in a file: Stderr() reads it.
+// What the program wrote on stderr is kept in a file: Stderr() reads it. CheckEveryAnswer()
+// hands each command and its answer to a test's own check (e.g. that every one succeeds).
 #pragma once
 
 #include <fcntl.h>
@@ -23,9 +24,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,9 +38,24 @@
 #error "QUARTET_BINARY must name the quartet program"
 #endif
 
+extern char** environ;
+
 namespace driver_client {
 
 using Env = std::vector<std::pair<std::string, std::optional<std::string>>>;  // nullopt unsets
+
+// A device whose locale is `lang` and nothing else: LANG set, every LC_* and LANGUAGE of the
+// machine running the tests unset, so that machine does not choose the language.
+inline Env DeviceLocale(const std::string& lang) {
+    Env env;
+    for (char** e = environ; *e; ++e) {
+        std::string_view v(*e);
+        if (v.starts_with("LC_") || v.starts_with("LANGUAGE="))
+            env.emplace_back(std::string(v.substr(0, v.find('='))), std::nullopt);
+    }
+    env.emplace_back("LANG", lang);
+    return env;
+}
 
 struct ProcessResult {
     int exitCode = -1;  // -1 when it had to be killed
@@ -163,22 +181,15 @@ class DriverClient {
 
     bool started() const { return pid_ > 0; }
 
+    // Called with every line sent and its answer, channel failures included.
+    using AnswerCheck = std::function<void(const std::string& line, const nlohmann::json& answer)>;
+    void CheckEveryAnswer(AnswerCheck check) { check_ = std::move(check); }
+
     // Sends one raw line (it must not hold a line break) and returns the answer.
     nlohmann::json SendLine(const std::string& line) {
-        if (pid_ <= 0 || to_ < 0) return Failure("the program is not running");
-        std::string data = line + "\n";
-        for (size_t done = 0; done < data.size();) {
-            ssize_t n = write(to_, data.data() + done, data.size() - done);
-            if (n <= 0)
-                return Failure("cannot write to the program: " + std::string(std::strerror(errno)));
-            done += static_cast<size_t>(n);
-        }
-        auto answer = ReadLine();
-        if (!answer) return Failure(lastError_);
-        auto j = nlohmann::json::parse(*answer, nullptr, false);
-        if (j.is_discarded() || !j.is_object())
-            return Failure("answer is not a JSON object: " + *answer);
-        return j;
+        nlohmann::json answer = Exchange(line);
+        if (check_) check_(line, answer);
+        return answer;
     }
     nlohmann::json Send(const nlohmann::json& command) { return SendLine(command.dump()); }
 
@@ -195,6 +206,7 @@ class DriverClient {
         return Send({{"cmd", "advance"}, {"seconds", seconds}});
     }
     std::string Scene() { return Send({{"cmd", "scene"}}).value("scene", ""); }
+    nlohmann::json Prefs() { return Send({{"cmd", "prefs"}}).value("prefs", nlohmann::json()); }
 
     // The dump of one node (an empty object when there is none at that path).
     nlohmann::json Node(const std::string& path) {
@@ -229,6 +241,22 @@ class DriverClient {
     std::string Stderr() const { return detail::ReadFile(errPath_); }
 
   private:
+    nlohmann::json Exchange(const std::string& line) {
+        if (pid_ <= 0 || to_ < 0) return Failure("the program is not running");
+        std::string data = line + "\n";
+        for (size_t done = 0; done < data.size();) {
+            ssize_t n = write(to_, data.data() + done, data.size() - done);
+            if (n <= 0)
+                return Failure("cannot write to the program: " + std::string(std::strerror(errno)));
+            done += static_cast<size_t>(n);
+        }
+        auto answer = ReadLine();
+        if (!answer) return Failure(lastError_);
+        auto j = nlohmann::json::parse(*answer, nullptr, false);
+        if (j.is_discarded() || !j.is_object())
+            return Failure("answer is not a JSON object: " + *answer);
+        return j;
+    }
     static nlohmann::json Failure(const std::string& why) {
         return {{"ok", false}, {"error", "driver client: " + why}};
     }
@@ -279,6 +307,7 @@ class DriverClient {
     int exitCode_ = -1;
     std::string buffer_;
     std::string lastError_;
+    AnswerCheck check_;
 };
 
 }  // namespace driver_client

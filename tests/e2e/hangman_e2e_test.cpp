@@ -1,11 +1,7 @@
 // Hangman played end to end through the program's driver, as a person would: winning a round
 // by the right keys (round and record survive a restart), losing one, the tutorial then a
 // normal word, a clue, and a language change from the settings in the middle of a round.
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -14,76 +10,32 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "driver_client.h"
 #include "platform/unicode.h"
-
-extern char** environ;
 
 namespace {
 using json = nlohmann::json;
 
-// One running `quartet --driver`: a JSON command per line in, one answer per line out.
-class Quartet {
+// The program on an English device, whatever the machine running the tests says; every
+// command must succeed, and the quit at the end saves the preferences.
+class Quartet : public driver_client::DriverClient {
   public:
-    Quartet(const std::filesystem::path& configDir, int seed) {
-        std::vector<std::string> args{QUARTET_BINARY, "--driver",        "--scene",
-                                      "Game",         "--seed",          std::to_string(seed),
-                                      "--config-dir", configDir.string()};
-        int toChild[2], fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
-        posix_spawn_file_actions_addclose(&actions, toChild[1]);
-        posix_spawn_file_actions_addclose(&actions, fromChild[0]);
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        // An English device, whatever the machine running the tests says.
-        std::vector<std::string> env{"LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
-        for (char** e = environ; *e; ++e)
-            if (std::string(*e).rfind("LANG=", 0) != 0 && std::string(*e).rfind("LC_", 0) != 0)
-                env.emplace_back(*e);
-        std::vector<char*> envp;
-        for (std::string& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(toChild[0]);
-        close(fromChild[1]);
-        in_ = fdopen(toChild[1], "w");
-        out_ = fdopen(fromChild[0], "r");
+    Quartet(const std::filesystem::path& configDir, int seed)
+        : DriverClient({"--scene", "Game", "--seed", std::to_string(seed), "--config-dir",
+                        configDir.string()},
+                       driver_client::DeviceLocale("C.UTF-8")) {
+        CheckEveryAnswer([](const std::string& line, const json& answer) {
+            EXPECT_TRUE(answer.value("ok", false)) << line << " -> " << answer.dump();
+        });
     }
-    ~Quartet() {
-        if (in_) Send({{"cmd", "quit"}});
-        if (in_) fclose(in_);
-        if (out_) fclose(out_);
-        if (pid_ > 0) waitpid(pid_, nullptr, 0);
-    }
-    bool running() const { return pid_ > 0 && in_ && out_; }
+    ~Quartet() { Quit(); }
 
-    json Send(const json& command) {
-        std::string line = command.dump() + "\n";
-        fputs(line.c_str(), in_);
-        fflush(in_);
-        std::string answer;
-        for (int c; (c = fgetc(out_)) != EOF && c != '\n';) answer += static_cast<char>(c);
-        json j = json::parse(answer, nullptr, false);
-        EXPECT_TRUE(j.is_object() && j.value("ok", false)) << command.dump() << " -> " << answer;
-        return j;
-    }
-    void Advance(double seconds) { Send({{"cmd", "advance"}, {"seconds", seconds}}); }
-    void Tap(const std::string& path) {
-        Send({{"cmd", "tap"}, {"path", path}});
+    // A tap, then the frames its press takes to play out.
+    void Press(const std::string& path) {
+        Tap(path);
         Advance(0.2);
     }
-    json Nodes() { return Send({{"cmd", "tree"}})["nodes"]; }
-
-  private:
-    pid_t pid_ = -1;
-    FILE* in_ = nullptr;
-    FILE* out_ = nullptr;
+    json Nodes() { return Tree()["nodes"]; }
 };
 
 // What the tree dump says about the Hangman round.
@@ -168,13 +120,13 @@ struct HangmanE2E : ::testing::Test {
     // From the menu into the Hangman scene, past its opening fade.
     static Round Enter(Quartet& q) {
         q.Advance(1);
-        q.Tap("Games/HangmanButton");
+        q.Press("Games/HangmanButton");
         q.Advance(2);
-        EXPECT_EQ(q.Send({{"cmd", "scene"}})["scene"], "Hangman");
+        EXPECT_EQ(q.Scene(), "Hangman");
         return Round(q.Nodes());
     }
     static Round PlayToWin(Quartet& q, const Round& r) {
-        for (const std::string& k : r.RightKeys()) q.Tap(r.PathOfKey(k));
+        for (const std::string& k : r.RightKeys()) q.Press(r.PathOfKey(k));
         return Round(q.Nodes());
     }
     // Finishes the tutorial, each word won, so the next round draws from the normal list.
@@ -183,7 +135,7 @@ struct HangmanE2E : ::testing::Test {
                r.controller["roundInPlay"] == false) {
             r = PlayToWin(q, r);
             q.Advance(1);
-            q.Tap("Success/Card/NextButton");
+            q.Press("Success/Card/NextButton");
             q.Advance(1);
             r = Round(q.Nodes());
         }
@@ -196,7 +148,7 @@ TEST_F(HangmanE2E, AWonRoundAndTheRecordSurviveARestart) {
     int round = 0, record = 0;
     {
         Quartet q(config, 11);
-        ASSERT_TRUE(q.running());
+        ASSERT_TRUE(q.started());
         Round r = PastTheTutorial(q, Enter(q));
         round = r.controller["currentScore_"];
         r = PlayToWin(q, r);
@@ -206,7 +158,7 @@ TEST_F(HangmanE2E, AWonRoundAndTheRecordSurviveARestart) {
         for (const json& s : r.slots) EXPECT_TRUE(Round::Resolved(s));
         round = r.controller["currentScore_"];
         record = r.controller["maxScore_"];
-        json prefs = q.Send({{"cmd", "prefs"}})["prefs"];
+        json prefs = q.Prefs();
         EXPECT_EQ(
             prefs.dump().find("\"Hangman_CurScore\":" + std::to_string(round)) != std::string::npos,
             true)
@@ -229,7 +181,7 @@ TEST_F(HangmanE2E, ALostRoundShowsTheRestOfTheWordInRed) {
     int lives = r.controller["lives_"];
     std::vector<std::string> wrong = r.WrongKeys();
     ASSERT_GE(static_cast<int>(wrong.size()), lives);
-    for (int i = 0; i < lives; ++i) q.Tap(r.PathOfKey(wrong[static_cast<size_t>(i)]));
+    for (int i = 0; i < lives; ++i) q.Press(r.PathOfKey(wrong[static_cast<size_t>(i)]));
     json nodes = q.Nodes();
     r = Round(nodes);
     EXPECT_TRUE(r.Shown("Fail", nodes));
@@ -241,9 +193,9 @@ TEST_F(HangmanE2E, ALostRoundShowsTheRestOfTheWordInRed) {
         EXPECT_EQ(s["color"], "#FF0000FF");
     }
     // Presses after the end do not reach the round.
-    q.Tap(r.keys.front().first);
+    q.Press(r.keys.front().first);
     EXPECT_EQ(Round(q.Nodes()).controller["lives_"], 0);
-    q.Tap("Fail/Card/RestartButton");
+    q.Press("Fail/Card/RestartButton");
     q.Advance(1);
     r = Round(q.Nodes());
     EXPECT_EQ(r.controller["currentScore_"], 1);
@@ -262,14 +214,14 @@ TEST_F(HangmanE2E, TheTutorialComesFirstThenANormalWord) {
         EXPECT_EQ(r.controller["tutorialCompleted_"], false);
         r = PlayToWin(q, r);
         q.Advance(1);
-        q.Tap("Success/Card/NextButton");
+        q.Press("Success/Card/NextButton");
         q.Advance(1);
         r = Round(q.Nodes());
     }
     EXPECT_EQ(r.controller["tutorialCompleted_"], true);
     EXPECT_EQ(r.controller["roundInPlay"], true);
     EXPECT_FALSE(r.controller["currentWord_"].get<std::string>().empty());
-    std::string prefs = q.Send({{"cmd", "prefs"}})["prefs"].dump();
+    std::string prefs = q.Prefs().dump();
     EXPECT_NE(prefs.find("\"Hangman_TutorialCompleted\":1"), std::string::npos) << prefs;
 }
 
@@ -281,7 +233,7 @@ TEST_F(HangmanE2E, AClueRevealsALetterAndIsCounted) {
     std::string target;
     for (auto it = r.slots.rbegin(); it != r.slots.rend() && target.empty(); ++it)
         if (!Round::Resolved(*it)) target = r.KeyFor(Round::Letter(*it));
-    q.Tap("Game/CanvasConstantSize/Clue");
+    q.Press("Game/CanvasConstantSize/Clue");
     json nodes = q.Nodes();
     Round after(nodes);
     EXPECT_EQ(after.controller["availableClues_"], 0);
@@ -301,12 +253,12 @@ TEST_F(HangmanE2E, AClueRevealsALetterAndIsCounted) {
 TEST_F(HangmanE2E, ALanguageChangeFromTheSettingsStartsARoundInIt) {
     Quartet q(config, 51);
     Round r = PastTheTutorial(q, Enter(q));
-    q.Tap(r.PathOfKey(r.RightKeys().front()));
+    q.Press(r.PathOfKey(r.RightKeys().front()));
     int round = Round(q.Nodes()).controller["currentScore_"];
-    q.Tap("Game/CanvasConstantSize/SettingsButton");
+    q.Press("Game/CanvasConstantSize/SettingsButton");
     q.Advance(1);
-    q.Tap("Settings/CanvasSettings/FlagsPanel/ES");
-    q.Tap("Settings/CanvasConstantSize/CloseButton");
+    q.Press("Settings/CanvasSettings/FlagsPanel/ES");
+    q.Press("Settings/CanvasConstantSize/CloseButton");
     q.Advance(1);
     r = Round(q.Nodes());
     EXPECT_EQ(r.controller["currentDictionary_"], "ES");

@@ -1,11 +1,6 @@
 // The shell end to end through the program's driver: a first launch on a Portuguese device
 // stores the nine defaults and speaks Portuguese, the DE flag turns every label German within
 // a frame and survives a restart, and a Japanese device starts in English.
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,85 +11,31 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-extern char** environ;
+#include "driver_client.h"
 
 namespace {
 using json = nlohmann::json;
 namespace fs = std::filesystem;
 
-// One `quartet --driver` on a device whose locale is `lang`.
-class Program {
+// One `quartet --driver` on a device whose locale is `lang`, where every command must succeed;
+// the quit at the end saves the preferences.
+class Program : public driver_client::DriverClient {
   public:
-    Program(const fs::path& configDir, const std::string& lang) {
-        std::vector<std::string> args{QUARTET_BINARY, "--driver", "--config-dir",
-                                      configDir.string()};
-        int toChild[2], fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
-        posix_spawn_file_actions_addclose(&actions, toChild[1]);
-        posix_spawn_file_actions_addclose(&actions, fromChild[0]);
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        // The device language comes from the locale: LANG alone decides it here.
-        std::vector<std::string> env{"LANG=" + lang};
-        for (char** e = environ; *e; ++e) {
-            std::string v(*e);
-            if (v.rfind("LANG=", 0) != 0 && v.rfind("LC_", 0) != 0 && v.rfind("LANGUAGE=", 0) != 0)
-                env.push_back(v);
-        }
-        std::vector<char*> envp;
-        for (std::string& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(toChild[0]);
-        close(fromChild[1]);
-        in_ = fdopen(toChild[1], "w");
-        out_ = fdopen(fromChild[0], "r");
+    Program(const fs::path& configDir, const std::string& lang)
+        : DriverClient({"--config-dir", configDir.string()}, driver_client::DeviceLocale(lang)) {
+        CheckEveryAnswer([](const std::string& line, const json& answer) {
+            EXPECT_TRUE(answer.value("ok", false)) << line << " -> " << answer.dump();
+        });
     }
-    ~Program() {
-        Quit();
-        if (out_) fclose(out_);
-    }
-    bool running() const { return pid_ > 0 && in_ && out_; }
+    ~Program() { Quit(); }
 
-    json Send(const json& command) {
-        fputs((command.dump() + "\n").c_str(), in_);
-        fflush(in_);
-        std::string answer;
-        for (int c; (c = fgetc(out_)) != EOF && c != '\n';) answer += static_cast<char>(c);
-        json j = json::parse(answer, nullptr, false);
-        EXPECT_TRUE(j.is_object() && j.value("ok", false)) << command.dump() << " -> " << answer;
-        return j;
-    }
-    void Advance(double seconds) { Send({{"cmd", "advance"}, {"seconds", seconds}}); }
     // The scene's nodes and the survivors' (the manager lives there), in one list.
     json Nodes() {
-        json tree = Send({{"cmd", "tree"}});
+        json tree = Tree();
         json all = tree.value("nodes", json::array());
         for (const json& n : tree.value("survivors", json::array())) all.push_back(n);
         return all;
     }
-    json Prefs() { return Send({{"cmd", "prefs"}})["prefs"]; }
-    // A clean quit, which also saves the preferences.
-    void Quit() {
-        if (!in_) return;
-        Send({{"cmd", "quit"}});
-        fclose(in_);
-        in_ = nullptr;
-        if (pid_ > 0) waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    FILE* in_ = nullptr;
-    FILE* out_ = nullptr;
 };
 
 // The shipped table as code -> language -> text, read the way the game reads it.
@@ -158,7 +99,7 @@ fs::path FreshDir(const char* name) {
 // Splash, then the menu with its opening fade finished.
 void ToMenu(Program& p) {
     p.Advance(3.0);
-    ASSERT_EQ(p.Send({{"cmd", "scene"}})["scene"], "Game");
+    ASSERT_EQ(p.Scene(), "Game");
     p.Advance(1.0);
 }
 
@@ -178,7 +119,7 @@ TEST(ShellEndToEnd, PortugueseFirstLaunchThenGermanThatSurvivesARestart) {
     fs::path dir = FreshDir("pt");
     {
         Program p(dir, "pt_BR.UTF-8");
-        ASSERT_TRUE(p.running());
+        ASSERT_TRUE(p.started());
         ToMenu(p);
         EXPECT_EQ(p.Prefs(), json::parse(R"({
             "Launched": 1, "SoundAndMusic": 1, "Language": "PT", "Hangman_MaxScore": 0,
@@ -189,12 +130,12 @@ TEST(ShellEndToEnd, PortugueseFirstLaunchThenGermanThatSurvivesARestart) {
         EXPECT_EQ(Manager(nodes)["volume"], true);
         ExpectLabelsIn(nodes, "PT");
 
-        p.Send({{"cmd", "tap"}, {"path", "SettingsButton"}});
+        p.Tap("SettingsButton");
         EXPECT_EQ(Manager(p.Nodes())["action_"], "OpenSettings");
         p.Advance(1.0);
         ExpectLabelsIn(p.Nodes(), "PT");  // the panel's labels too, now that it is open
         // The tap's own frame delivers the press; the labels follow before it ends.
-        p.Send({{"cmd", "tap"}, {"path", "GameManager/Settings/CanvasSettings/FlagsPanel/DE"}});
+        p.Tap("GameManager/Settings/CanvasSettings/FlagsPanel/DE");
         nodes = p.Nodes();
         EXPECT_EQ(Manager(nodes)["language_"], "DE");
         ExpectLabelsIn(nodes, "DE");
@@ -202,7 +143,7 @@ TEST(ShellEndToEnd, PortugueseFirstLaunchThenGermanThatSurvivesARestart) {
     }
     {
         Program p(dir, "pt_BR.UTF-8");
-        ASSERT_TRUE(p.running());
+        ASSERT_TRUE(p.started());
         ToMenu(p);
         json nodes = p.Nodes();
         EXPECT_EQ(Manager(nodes)["language_"], "DE");
@@ -216,7 +157,7 @@ TEST(ShellEndToEnd, JapaneseDeviceStartsInEnglish) {
     fs::path dir = FreshDir("ja");
     {
         Program p(dir, "ja_JP.UTF-8");
-        ASSERT_TRUE(p.running());
+        ASSERT_TRUE(p.started());
         ToMenu(p);
         EXPECT_EQ(p.Prefs()["Language"], "EN");
         ExpectLabelsIn(p.Nodes(), "EN");

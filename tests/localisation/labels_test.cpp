@@ -173,6 +173,10 @@ struct IntroCase {
     const char16_t* title;
     const char16_t* premium;
     const char* font;
+    // Keeps test names readable in listings.
+    friend void PrintTo(const IntroCase& c, std::ostream* os) {
+        *os << c.device << "/" << c.launched << "/" << (c.stored ? c.stored : "-");
+    }
 };
 
 class Intro : public ::testing::TestWithParam<IntroCase> {};
