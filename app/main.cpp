@@ -153,7 +153,10 @@ int main(int argc, char** argv) {
         std::cerr << "quartet: " << window.error() << "\n";
         return 1;
     }
-    engine.log().Write("Drawing with the " + window.rendererName() + " renderer");
+    engine.log().Write("Drawing with the " + window.rendererName() + " renderer" +
+                       (window.declinedGl().empty() ? ""
+                                                    : " (OpenGL here is " + window.declinedGl() +
+                                                          ", drawn in software too)"));
     window.Run();
     engine.prefs().Save();  // a clean quit keeps what changed since the last save
     return 0;

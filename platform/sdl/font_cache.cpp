@@ -4,7 +4,6 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/log.h"
 #include "platform/resource_store.h"
@@ -18,10 +17,13 @@ const std::vector<unsigned char>* FontCache::Bytes(const std::string& name) {
     if (it != files_.end()) return it->second.get();
     std::unique_ptr<std::vector<unsigned char>> bytes;
     if (auto path = resources_.Locate(name, ResourceStore::FontExtensions())) {
-        std::ifstream in(*path, std::ios::binary);
-        auto data = std::make_unique<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
-                                                                 std::istreambuf_iterator<char>());
-        if (!data->empty()) bytes = std::move(data);
+        // In one read of the whole file: a byte at a time costs milliseconds at every start.
+        std::ifstream in(*path, std::ios::binary | std::ios::ate);
+        std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        auto data = std::make_unique<std::vector<unsigned char>>(size > 0 ? size : 0);
+        if (size > 0 && in.seekg(0) &&
+            in.read(reinterpret_cast<char*>(data->data()), static_cast<std::streamsize>(size)))
+            bytes = std::move(data);
     }
     auto* raw = bytes.get();
     files_[name] = std::move(bytes);  // a miss is remembered too

@@ -2,23 +2,49 @@
 #include "offscreen_target.h"
 
 #include <SDL2/SDL.h>
+#include <sys/mman.h>
+
+#include <cstdint>
 
 #include "png_writer.h"
 
+namespace {
+constexpr size_t kHugePage = size_t{2} << 20;
+}  // namespace
+
 OffscreenTarget::OffscreenTarget(Engine& engine, int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The canvas-sized picture is 8 MB: in ordinary pages its first drawing takes two thousand
+    // page faults, a good part of a screenshot's time. Huge pages, where the kernel has them,
+    // take four; elsewhere the advice is ignored.
+    size_t bytes = width > 0 && height > 0 ? size_t(width) * size_t(height) * 4 : 0;
+    if (bytes >= kHugePage) {
+        void* p = mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p != MAP_FAILED) {
+            mapped_ = p;
+            mappedBytes_ = bytes + kHugePage;
+            auto* aligned = reinterpret_cast<void*>(
+                (reinterpret_cast<uintptr_t>(p) + kHugePage - 1) & ~(kHugePage - 1));
+            madvise(aligned, bytes, MADV_HUGEPAGE);
+            surface_ = SDL_CreateRGBSurfaceWithFormatFrom(aligned, width, height, 32, width * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+        }
+    }
+    if (!surface_)
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         error_ = std::string("cannot make an offscreen picture: ") + SDL_GetError();
         return;
     }
-    scene_ = std::make_unique<SceneRenderer>(renderer_, engine);
+    scene_ = std::make_unique<SceneRenderer>(renderer_, engine, /*loadHiddenPictures=*/false);
 }
 
 OffscreenTarget::~OffscreenTarget() {
     scene_.reset();  // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    if (mapped_) munmap(mapped_, mappedBytes_);
 }
 
 bool OffscreenTarget::SavePng(const std::string& file) {

@@ -2,6 +2,7 @@
 // into. Needs no display and no video subsystem.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +38,8 @@ class OffscreenTarget {
 
   private:
     SDL_Surface* surface_ = nullptr;
+    void* mapped_ = nullptr;  // the surface's pixels, when this maps them itself
+    size_t mappedBytes_ = 0;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
     std::string error_;

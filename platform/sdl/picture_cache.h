@@ -1,14 +1,18 @@
 // Picture textures by resource name. PNGs load once; SVGs are rasterised at the size they are
 // drawn, rounded up to a few steps per octave, so a picture that grows a little or pulses
-// reuses what it has and still looks sharp.
+// reuses what it has and still looks sharp. Rasterising is slow (a screen-sized background
+// takes well over a tenth of a second), so the SVGs a picture needs can be rasterised all at
+// once on several threads before it is drawn.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 class ResourceStore;
 class Log;
@@ -33,12 +37,30 @@ class PictureCache {
     // The texture for a picture drawn at about this many pixels; null (one log line) when the
     // picture cannot be read.
     const Entry* Get(const std::string& name, float pixelWidth, float pixelHeight, uint64_t stamp);
+    // A picture that is about to be asked for, at about this many pixels.
+    struct Request {
+        std::string name;
+        float pixelWidth = 0, pixelHeight = 0;
+    };
+    // Rasterises, side by side, the SVGs that Get would rasterise one after the other for these
+    // requests, so that the Get calls that follow find them ready. Gets that follow other
+    // requests still work, doing their own rasterising.
+    void Prefetch(const std::vector<Request>& requests);
+    // Frees what Prefetch made that no Get took.
+    void DropPrefetched();
     // Drops textures not used at `stamp` once more than `keep` are held.
     void Trim(uint64_t stamp, size_t keep);
     size_t size() const { return textures_.size(); }
     uint64_t created() const { return created_; }
 
   private:
+    struct Raster {
+        SDL_Surface* surface = nullptr;
+        std::string error;  // why there is no surface
+    };
+    // The file of a picture and whether it is an SVG; an empty path when there is none.
+    const std::pair<std::string, bool>& Where(const std::string& name);
+    int Bucket(const std::string& name, bool svg, float pixelWidth, float pixelHeight) const;
     Entry* Load(const std::string& name, int bucket, const std::string& path, bool svg);
     SDL_Renderer* renderer_;
     const ResourceStore& resources_;
@@ -47,5 +69,6 @@ class PictureCache {
     std::map<std::string, float> aspect_;                    // width / height of each SVG
     std::map<std::string, std::pair<std::string, bool>> paths_;
     std::set<std::string> missing_;
+    std::map<std::pair<std::string, int>, Raster> prefetched_;
     uint64_t created_ = 0;
 };

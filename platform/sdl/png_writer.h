@@ -1,10 +1,11 @@
-// Writes a surface as PNG quickly: fast compression and one simple filter, since screenshots
-// are written far more often (tests, tools) than they are kept.
+// Writes a surface as PNG quickly: fast compression, no filter and several threads, since
+// screenshots are written far more often (tests, tools) than they are kept.
 #pragma once
 
 #include <string>
 
 struct SDL_Surface;
 
-// False with `error` set when the file cannot be written.
-bool WritePng(SDL_Surface* surface, const std::string& file, std::string& error);
+// False with `error` set when the file cannot be written. `strips` is how many pieces are
+// compressed at once; 0 picks one per core for pictures large enough to be worth it.
+bool WritePng(SDL_Surface* surface, const std::string& file, std::string& error, int strips = 0);

@@ -19,12 +19,13 @@ constexpr size_t kKeepPictures = 256;
 constexpr size_t kKeepTexts = 1024;
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHiddenPictures)
     : renderer_(renderer),
       engine_(engine),
       fonts_(std::make_unique<FontCache>(engine.resources(), engine.log())),
       pictures_(std::make_unique<PictureCache>(renderer, engine.resources(), engine.log())),
-      text_(std::make_unique<TextRenderer>(renderer, *fonts_)) {
+      text_(std::make_unique<TextRenderer>(renderer, *fonts_)),
+      loadHiddenPictures_(loadHiddenPictures) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) letterbox_ = Letterbox::Fit(w, h);
 }
@@ -56,9 +57,30 @@ void SceneRenderer::DrawItems(const std::vector<::DrawItem>& items) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    PrefetchPictures(items);
     for (const ::DrawItem& item : items) DrawItem(item);
+    pictures_->DropPrefetched();
     pictures_->Trim(redraws_, kKeepPictures);
     text_->Trim(redraws_, kKeepTexts);
+}
+
+void SceneRenderer::PrefetchPictures(const std::vector<::DrawItem>& items) {
+    std::vector<PictureCache::Request> wanted;
+    for (const ::DrawItem& item : items) {
+        float ppu = draw_util::PixelsPerUnit(letterbox_.AsAffine() * item.transform);
+        for (auto& c : item.node->Components()) {
+            if (!c->enabled()) continue;
+            const Sprite* sprite = nullptr;
+            Color tint;
+            if (auto* pic = dynamic_cast<const Picture*>(c.get()))
+                sprite = &pic->sprite, tint = pic->color;
+            else if (auto* sd = dynamic_cast<const SpriteDrawing*>(c.get()))
+                sprite = &sd->sprite, tint = sd->color;
+            if (!sprite || !*sprite || (!loadHiddenPictures_ && tint.a <= 0)) continue;
+            wanted.push_back({sprite->name, item.size.x * ppu, item.size.y * ppu});
+        }
+    }
+    pictures_->Prefetch(wanted);
 }
 
 void SceneRenderer::DrawItem(const ::DrawItem& item) {
@@ -72,6 +94,9 @@ void SceneRenderer::DrawItem(const ::DrawItem& item) {
                 draw_util::FillRect(renderer_, toPixels, local, pic->color);
                 continue;
             }
+            // Fades wait fully transparent over most scenes; rasterising one costs more than
+            // the rest of the picture.
+            if (!loadHiddenPictures_ && pic->color.a <= 0) continue;
             const auto* e =
                 pictures_->Get(pic->sprite.name, local.w * ppu, local.h * ppu, redraws_);
             if (!e) continue;
@@ -89,6 +114,7 @@ void SceneRenderer::DrawItem(const ::DrawItem& item) {
             draw_util::Texture(renderer_, e->texture, toPixels, r, pic->color);
         } else if (auto* sd = dynamic_cast<const SpriteDrawing*>(c.get())) {
             if (sd->sprite) {
+                if (!loadHiddenPictures_ && sd->color.a <= 0) continue;
                 if (const auto* e =
                         pictures_->Get(sd->sprite.name, local.w * ppu, local.h * ppu, redraws_))
                     draw_util::Texture(renderer_, e->texture, toPixels, local, sd->color);

@@ -18,7 +18,10 @@ class TextRenderer;
 
 class SceneRenderer {
   public:
-    SceneRenderer(SDL_Renderer* renderer, Engine& engine);
+    // With `loadHiddenPictures` off, a picture tinted fully transparent is not read or
+    // rasterised until it shows: right for one-off pictures, where nothing comes after; a
+    // window keeps it on so that the first fade does not stall on its picture.
+    SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHiddenPictures = true);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -43,6 +46,8 @@ class SceneRenderer {
 
   private:
     void DrawItems(const std::vector<DrawItem>& items);
+    // Has the SVGs these items will ask for rasterised side by side first.
+    void PrefetchPictures(const std::vector<DrawItem>& items);
     void DrawItem(const ::DrawItem& item);
     SDL_Renderer* renderer_;
     Engine& engine_;
@@ -50,6 +55,7 @@ class SceneRenderer {
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<TextRenderer> text_;
+    bool loadHiddenPictures_;
     uint64_t lastSignature_ = 0;
     bool invalid_ = true;
     uint64_t redraws_ = 0;

@@ -1,39 +1,43 @@
-// Sound through SDL2_mixer.
+// Sound through SDL2_mixer, reached through the functions loaded at Open().
 #include "sdl_mixer.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "mixer_library.h"
 #include "platform/log.h"
 #include "platform/resource_store.h"
 
 SdlMixer::~SdlMixer() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    mix_->HaltChannel(-1);
     for (auto& [name, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+        if (chunk) mix_->FreeChunk(chunk);
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlMixer::Open() {
+    const MixerLibrary* mix =
+        LoadMixerLibrary(library_.empty() ? kMixerLibraryFile : library_, error_);
+    if (!mix) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = SDL_GetError();
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mix->Init(MIX_INIT_OGG);
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error_ = Mix_GetError();
-        Mix_Quit();
+        mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    mix_ = mix;
     open_ = true;
-    channelCount_ = Mix_AllocateChannels(16);
+    channelCount_ = mix_->AllocateChannels(16);
     for (int c = channelCount_ - 1; c >= 0; --c) freeChannels_.push_back(c);
     return true;
 }
@@ -41,7 +45,7 @@ bool SdlMixer::Open() {
 int SdlMixer::OpenChannel() {
     if (freeChannels_.empty()) {
         int grown = std::max(16, channelCount_ * 2);
-        if (open_) grown = std::max(channelCount_, Mix_AllocateChannels(grown));
+        if (open_) grown = std::max(channelCount_, mix_->AllocateChannels(grown));
         for (int c = grown - 1; c >= channelCount_; --c) freeChannels_.push_back(c);
         channelCount_ = grown;
     }
@@ -64,7 +68,7 @@ Mix_Chunk* SdlMixer::Chunk(const std::string& name) {
     Mix_Chunk* chunk = nullptr;
     std::optional<std::filesystem::path> file;
     if (resources_) file = resources_->Locate("sounds/" + name, ResourceStore::SoundExtensions());
-    if (file) chunk = Mix_LoadWAV(file->string().c_str());
+    if (file) chunk = mix_->LoadWAV_RW(SDL_RWFromFile(file->string().c_str(), "rb"), 1);
     if (!chunk && log_)
         log_->Write("Missing sound resource: " + name +
                     (file ? std::string(" (") + Mix_GetError() + ")" : ""));
@@ -83,24 +87,24 @@ void SdlMixer::Play(int channel, const SoundClip& clip, float volume, bool loop)
     Mix_Chunk* chunk = clip ? Chunk(clip.name) : nullptr;
     playing_[channel] = chunk;
     if (!chunk) {
-        Mix_HaltChannel(channel);
+        mix_->HaltChannel(channel);
         return;
     }
-    Mix_Volume(channel, MixVolume(volume));
-    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    mix_->Volume(channel, MixVolume(volume));
+    mix_->PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1);
 }
 
 void SdlMixer::Stop(int channel) {
-    if (open_ && channel >= 0 && channel < channelCount_) Mix_HaltChannel(channel);
+    if (open_ && channel >= 0 && channel < channelCount_) mix_->HaltChannel(channel);
 }
 
 bool SdlMixer::IsPlaying(int channel) const {
     if (!open_ || channel < 0 || channel >= channelCount_) return false;
     auto it = playing_.find(channel);
-    return it != playing_.end() && it->second && Mix_Playing(channel) &&
-           Mix_GetChunk(channel) == it->second;
+    return it != playing_.end() && it->second && mix_->Playing(channel) &&
+           mix_->GetChunk(channel) == it->second;
 }
 
 void SdlMixer::SetVolume(int channel, float volume) {
-    if (open_ && channel >= 0 && channel < channelCount_) Mix_Volume(channel, MixVolume(volume));
+    if (open_ && channel >= 0 && channel < channelCount_) mix_->Volume(channel, MixVolume(volume));
 }

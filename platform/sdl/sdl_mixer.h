@@ -1,26 +1,30 @@
 // The mixer on SDL2_mixer: one SDL channel per engine channel, clips loaded once by name from
-// the sounds folder. Open() fails when there is no audio device; the program then plays silent.
+// the sounds folder. SDL2_mixer itself is loaded by Open(), which fails when the library or an
+// audio device is missing; the program then plays silent.
 #pragma once
 
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sound.h"
 
 struct Mix_Chunk;
+struct MixerLibrary;
 class ResourceStore;
 class Log;
 
 class SdlMixer : public Mixer {
   public:
-    SdlMixer() = default;
+    // `library` names the SDL2_mixer shared library; empty for the usual one.
+    explicit SdlMixer(std::string library = {}) : library_(std::move(library)) {}
     ~SdlMixer() override;
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
 
-    // Opens the audio device; false (with error()) when there is none.
+    // Loads SDL2_mixer and opens the audio device; false (with error()) when either is missing.
     bool Open();
     const std::string& error() const { return error_; }
     // Where clips come from and where a missing one is reported; set once the engine exists.
@@ -35,6 +39,8 @@ class SdlMixer : public Mixer {
 
   private:
     Mix_Chunk* Chunk(const std::string& name);
+    std::string library_;
+    const MixerLibrary* mix_ = nullptr;  // set by a successful Open()
     bool open_ = false;
     std::string error_;
     const ResourceStore* resources_ = nullptr;

@@ -2,9 +2,14 @@
 #include "sdl_window.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "frame_pacing.h"
 #include "platform/engine.h"
@@ -13,6 +18,24 @@
 namespace {
 double Seconds(uint64_t ticks) {
     return static_cast<double>(ticks) / SDL_GetPerformanceFrequency();
+}
+
+// The renderer's OpenGL implementation when it is one of Mesa's software rasterisers, else
+// empty. Drawing through one holds tens of megabytes more than SDL's own software renderer
+// and is no faster.
+std::string SoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext())
+        return {};
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    if (!name) return {};
+    std::string gl(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "SWR"})
+        if (gl.find(soft) != std::string::npos) return gl;
+    return {};
 }
 
 // A frame after the engine goes idle lets state that a timed call or an animation's last event
@@ -44,6 +67,17 @@ SdlWindow::SdlWindow(Engine& engine, const WindowOptions& options) : engine_(eng
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
     if (!options.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_) {
+        declinedGl_ = SoftwareGl(renderer_);
+        if (!declinedGl_.empty()) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#ifdef __GLIBC__
+            malloc_trim(0);  // hands the rasteriser's freed buffers back to the system
+#endif
+        }
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         error_ = std::string("cannot draw in the window: ") + SDL_GetError();

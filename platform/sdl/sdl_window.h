@@ -33,6 +33,9 @@ class SdlWindow {
     bool ok() const { return renderer_ != nullptr; }
     const std::string& error() const { return error_; }
     std::string rendererName() const;
+    // The OpenGL implementation passed over for the software renderer because it is a software
+    // rasteriser itself (Mesa's llvmpipe, for one); empty when none was.
+    const std::string& declinedGl() const { return declinedGl_; }
 
     // Runs until the window is closed or the game quits.
     void Run();
@@ -55,6 +58,7 @@ class SdlWindow {
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
     std::string error_;
+    std::string declinedGl_;
     bool quit_ = false;
     bool busy_ = true;       // frames run on real time until the engine is idle
     int trailing_ = 0;       // frames still to run after the engine went idle
