@@ -3,6 +3,8 @@
 // files live here.
 #pragma once
 
+#include "ui_kit.h"
+
 #include <string>
 
 #include "platform/color.h"
@@ -16,13 +18,13 @@ void BuildHangmanScene(Engine& engine, SceneNode& root);
 
 namespace hangman_scene {
 
-// Hangman accent (docs/style.md) and the result colours.
-inline constexpr Color kAmber = Color::Rgb(0xFFB23F);
+// Hangman accent and the result colours: the palette's own, plus a darker amber for edges.
+inline constexpr Color kAmber = ui::kAmber;
 inline constexpr Color kAmberDark = Color::Rgb(0xD98A12);
-inline constexpr Color kIndigo = Color::Rgb(0x5B6CF0);
-inline constexpr Color kSuccess = Color::Rgb(0x3CCB6A);
-inline constexpr Color kFail = Color::Rgb(0xEF4B5C);
-inline constexpr Color kMuted = Color::Rgb(0x7C82A3);
+inline constexpr Color kIndigo = ui::kIndigo;
+inline constexpr Color kSuccess = ui::kSuccess;
+inline constexpr Color kFail = ui::kRed;
+inline constexpr Color kMuted = ui::kMuted;
 
 // The drawing's art shares one 600x700 canvas; on screen it fills this rectangle.
 inline constexpr float kArtWidth = 600, kArtHeight = 700;
