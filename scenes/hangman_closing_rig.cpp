@@ -98,7 +98,7 @@ void BuildCast(SceneNode& animations) {
     // The flash lights the whole screen, not just the drawing.
     SceneNode* flash = ui::AddNode(animations, "Flash",
                                    {-kDrawingRect.x, -kDrawingRect.y, kCanvasWidth, kCanvasHeight});
-    flash->AddComponent<Picture>("UI/fade", Color::White())->raycastTarget = false;
+    flash->AddComponent<Picture>(Color::White())->raycastTarget = false;
     flash->SetActive(false);
 }
 

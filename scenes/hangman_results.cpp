@@ -33,7 +33,7 @@ Display AddDisplay(SceneNode& parent, HM_GameManager& controller, const char* na
     SceneNode* display =
         ui::AddNode(parent, name, {0, kResultsTop, 1080, kCanvasHeight - kResultsTop});
     display->order = ui::kResultLayer;
-    display->AddComponent<Picture>("UI/fade", Color::Clear());  // catches every press
+    display->AddComponent<Picture>(Color::Clear());  // catches every press
     display->AddComponent<SoundSource>();
     auto* hooks = display->AddComponent<HM_AnimationFunctions>();
     hooks->sound = SoundClip{sound};

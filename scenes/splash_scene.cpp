@@ -21,7 +21,7 @@ void BuildSplashScene(Engine&, SceneNode& root) {
     SceneNode* cover = intro->AddChild("Cover");
     cover->Stretch();
     cover->order = ui::kFadeLayer;
-    cover->AddComponent<Picture>("UI/fade", ui::kInk.WithAlpha(0));
+    cover->AddComponent<Picture>(ui::kInk.WithAlpha(0));
 
     auto* texts = intro->AddComponent<TextsForIntro>();
     texts->title = title;

@@ -34,7 +34,7 @@ Picture* AddPicture(SceneNode& parent, std::string name, Rect rect, const std::s
 SceneNode* AddDim(SceneNode& parent, std::string name, Color color) {
     SceneNode* n = parent.AddChild(std::move(name));
     n->Stretch();
-    n->AddComponent<Picture>("UI/fade", color);  // catches the pointer
+    n->AddComponent<Picture>(color);  // catches the pointer
     return n;
 }
 
@@ -183,7 +183,7 @@ SceneNode* BuildFade(SceneNode& parent, std::string name, FadeKind kind,
     SceneNode* fade = parent.AddChild(std::move(name));
     fade->Stretch();
     fade->order = kFadeLayer;
-    fade->AddComponent<Picture>("UI/fade", options.color);  // blocks presses while it runs
+    fade->AddComponent<Picture>(options.color);  // blocks presses while it runs
     auto* anim = fade->AddComponent<AnimationPlayer>();
     AnimState state;
     Clip& clip = state.clip;
@@ -218,7 +218,7 @@ ResultCardNodes BuildResultCard(SceneNode& parent, const ResultCard& result) {
     SceneNode* display =
         AddNode(parent, result.name, {0, result.top, kCanvasWidth, kCanvasHeight - result.top});
     display->order = kResultLayer;
-    display->AddComponent<Picture>("UI/fade", Color::Clear());  // catches every press
+    display->AddComponent<Picture>(Color::Clear());  // catches every press
     const Rect c = result.card;
     SceneNode* card = AddNode(*display, "Card", {c.x, c.y - result.top, c.w, c.h});
     card->AddComponent<Picture>("UI/panel");

@@ -15,13 +15,19 @@
 #include "platform/resource_store.h"
 #include "raster_disk_cache.h"
 
-int SvgBucket(float pixels) {
+int SvgBucket(float pixels, float natural) {
     constexpr float kMin = 16, kMax = 4096;
     if (!(pixels > kMin)) return static_cast<int>(kMin);
     if (pixels >= kMax) return static_cast<int>(kMax);
     float steps = std::ceil(std::log2(pixels / kMin) * 4.0f - 1e-4f);
-    return std::min(static_cast<int>(kMax),
-                    static_cast<int>(std::ceil(kMin * std::exp2(steps / 4.0f))));
+    int bucket = std::min(static_cast<int>(kMax),
+                          static_cast<int>(std::ceil(kMin * std::exp2(steps / 4.0f))));
+    // A picture drawn at its own size (a screenshot's background, say) is rasterised at that
+    // size: a sharper copy than the step above it, and a smaller one.
+    constexpr float kSlack = 1.001f;
+    if (natural >= kMin && pixels <= natural * kSlack && natural < bucket)
+        return static_cast<int>(std::ceil(natural));
+    return bucket;
 }
 
 PictureCache::~PictureCache() {
@@ -52,22 +58,35 @@ SDL_Surface* ReadPicture(const std::string& bytes, const PictureInfo& info, int 
     return surface;
 }
 
-// An SVG as kept on disk by an earlier run when it is there, else rasterised and then kept.
-SDL_Surface* ReadOrRecall(const std::string& bytes, const PictureInfo& info, int bucket,
-                          const RasterDiskCache* disk, std::string& error) {
-    const bool keep = disk && info.format == PictureFormat::Svg;
-    if (keep)
-        if (SDL_Surface* kept = disk->Load(bytes, bucket)) return kept;
+// Rasterises an SVG (or decodes a PNG), keeping an SVG's raster on disk when asked.
+SDL_Surface* ReadAndKeep(const std::string& bytes, const PictureInfo& info, int bucket,
+                         const RasterDiskCache* disk, std::string& error) {
     SDL_Surface* surface = ReadPicture(bytes, info, bucket, error);
-    if (keep && surface) disk->Store(bytes, bucket, surface);
+    if (disk && surface && info.format == PictureFormat::Svg) disk->Store(bytes, bucket, surface);
     return surface;
 }
 
+// An SVG as kept on disk by an earlier run when it is there, else rasterised and then kept.
+SDL_Surface* ReadOrRecall(const std::string& bytes, const PictureInfo& info, int bucket,
+                          const RasterDiskCache* disk, std::string& error) {
+    if (disk && info.format == PictureFormat::Svg)
+        if (SDL_Surface* kept = disk->Load(bytes, bucket)) return kept;
+    return ReadAndKeep(bytes, info, bucket, disk, error);
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 // Wide enough for the drawn width and, through the picture's shape, the drawn height.
-int SvgBucketFor(float pixelWidth, float pixelHeight, const float* aspect) {
+int SvgBucketFor(float pixelWidth, float pixelHeight, const PictureInfo& info) {
     float needed = std::fabs(pixelWidth);
-    if (aspect) needed = std::max(needed, std::fabs(pixelHeight) * *aspect);
-    return SvgBucket(needed);
+    if (info.ok() && info.height > 0)
+        needed =
+            std::max(needed, std::fabs(pixelHeight) * static_cast<float>(info.width / info.height));
+    return SvgBucket(needed, info.ok() ? static_cast<float>(info.width) : 0);
 }
 
 std::optional<std::string> ReadFile(const std::string& path, std::string& why) {
@@ -109,6 +128,45 @@ void PictureCache::Fail(const std::string& name, const std::string& why) {
     if (failed_.insert(name).second) log_.Write("Could not read picture " + name + ": " + why);
 }
 
+PictureCache::PictureCache(SDL_Renderer* renderer, const ResourceStore& resources, Log& log)
+    : renderer_(renderer), resources_(resources), log_(log), inPlace_(IsSoftware(renderer)) {}
+
+PictureCache::Entry* PictureCache::Keep(const std::string& name, int bucket, SDL_Texture* tex,
+                                        int width, int height) {
+    ++created_;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return &(textures_[{name, bucket}] = Entry{tex, width, height, 0});
+}
+
+SDL_Texture* PictureCache::LockedTexture(const RasterDiskCache::Reader& kept, void*& pixels,
+                                         int& pitch) {
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, kept.format(), SDL_TEXTUREACCESS_STREAMING,
+                                         kept.width(), kept.height());
+    if (tex && SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(tex);
+        tex = nullptr;
+    }
+    return tex;
+}
+
+PictureCache::Entry* PictureCache::Recall(const std::string& name, int bucket,
+                                          const Source& source) {
+    if (!inPlace_ || !disk_ || !source.svg()) return nullptr;
+    std::optional<RasterDiskCache::Reader> kept = disk_->Open(source.bytes, bucket);
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Texture* tex = kept ? LockedTexture(*kept, pixels, pitch) : nullptr;
+    if (!tex) return nullptr;
+    const bool whole = kept->ReadInto(pixels, pitch);
+    SDL_UnlockTexture(tex);
+    if (!whole) {
+        SDL_DestroyTexture(tex);
+        return nullptr;
+    }
+    return Keep(name, bucket, tex, kept->width(), kept->height());
+}
+
 PictureCache::Entry* PictureCache::Load(const std::string& name, int bucket, const Source& source) {
     if (TooLarge(name, bucket, source)) return nullptr;
     SDL_Surface* surface = nullptr;
@@ -117,8 +175,12 @@ PictureCache::Entry* PictureCache::Load(const std::string& name, int bucket, con
         surface = it->second.surface;
         error = std::move(it->second.error);
         prefetched_.erase(it);
+    } else if (Entry* e = Recall(name, bucket, source)) {
+        return e;
     } else {
-        surface = ReadOrRecall(source.bytes, source.info, bucket, disk_, error);
+        // Where the texture can take the kept pixels in place, Recall has looked on disk.
+        surface = inPlace_ ? ReadAndKeep(source.bytes, source.info, bucket, disk_, error)
+                           : ReadOrRecall(source.bytes, source.info, bucket, disk_, error);
         ReportDisk();
     }
     if (!surface) {
@@ -126,13 +188,9 @@ PictureCache::Entry* PictureCache::Load(const std::string& name, int bucket, con
         return nullptr;
     }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
-    Entry e{tex, surface->w, surface->h, 0};
+    const int width = surface->w, height = surface->h;
     SDL_FreeSurface(surface);
-    if (!tex) return nullptr;
-    ++created_;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    return &(textures_[{name, bucket}] = e);
+    return tex ? Keep(name, bucket, tex, width, height) : nullptr;
 }
 
 const PictureCache::Source& PictureCache::Where(const std::string& name) {
@@ -152,23 +210,18 @@ const PictureCache::Source& PictureCache::Where(const std::string& name) {
     } else {
         Fail(name, why);
     }
-    if (source.svg() && source.info.ok())
-        aspect_[name] = static_cast<float>(source.info.width / source.info.height);
     return sources_.emplace(name, std::move(source)).first->second;
 }
 
-int PictureCache::Bucket(const std::string& name, bool svg, float pixelWidth,
-                         float pixelHeight) const {
-    if (!svg) return 0;
-    auto a = aspect_.find(name);
-    return SvgBucketFor(pixelWidth, pixelHeight, a != aspect_.end() ? &a->second : nullptr);
+int PictureCache::Bucket(const Source& source, float pixelWidth, float pixelHeight) {
+    return source.svg() ? SvgBucketFor(pixelWidth, pixelHeight, source.info) : 0;
 }
 
 const PictureCache::Entry* PictureCache::Get(const std::string& name, float pixelWidth,
                                              float pixelHeight, uint64_t stamp) {
     const Source& source = Where(name);
     if (failed_.count(name)) return nullptr;
-    int bucket = Bucket(name, source.svg(), pixelWidth, pixelHeight);
+    int bucket = Bucket(source, pixelWidth, pixelHeight);
     Entry* e = nullptr;
     if (auto it = textures_.find({name, bucket}); it != textures_.end())
         e = &it->second;
@@ -184,6 +237,12 @@ void PictureCache::Prefetch(const std::vector<Request>& requests) {
         const Source* source;
         int bucket;
         Raster out;
+        // A raster kept on disk is read straight into its texture's pixels, where it can be.
+        std::optional<RasterDiskCache::Reader> kept;
+        SDL_Texture* texture = nullptr;
+        void* pixels = nullptr;
+        int pitch = 0;
+        bool filled = false;
     };
     std::vector<Job> jobs;
     std::set<std::string> seen;
@@ -191,20 +250,31 @@ void PictureCache::Prefetch(const std::vector<Request>& requests) {
         if (!seen.insert(r.name).second) continue;
         const Source& source = Where(r.name);
         if (failed_.count(r.name) || !source.svg()) continue;  // bitmaps read quickly, once
-        int bucket = Bucket(r.name, true, r.pixelWidth, r.pixelHeight);
+        int bucket = Bucket(source, r.pixelWidth, r.pixelHeight);
         if (textures_.count({r.name, bucket}) || prefetched_.count({r.name, bucket}) ||
             TooLarge(r.name, bucket, source))
             continue;
-        jobs.push_back({r.name, &source, bucket, {}});
+        Job& j = jobs.emplace_back();
+        j.name = r.name;
+        j.source = &source;
+        j.bucket = bucket;
     }
     if (jobs.size() < 2) return;  // nothing to do side by side
+    // Textures are made here, on the renderer's thread; the helpers only fill their pixels.
+    if (inPlace_ && disk_)
+        for (Job& j : jobs)
+            if ((j.kept = disk_->Open(j.source->bytes, j.bucket)))
+                j.texture = LockedTexture(*j.kept, j.pixels, j.pitch);
 
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next++) < jobs.size();) {
             Job& j = jobs[i];
-            j.out.surface =
-                ReadOrRecall(j.source->bytes, j.source->info, j.bucket, disk_, j.out.error);
+            if (j.texture && (j.filled = j.kept->ReadInto(j.pixels, j.pitch))) continue;
+            const Source& src = *j.source;
+            j.out.surface = inPlace_
+                                ? ReadAndKeep(src.bytes, src.info, j.bucket, disk_, j.out.error)
+                                : ReadOrRecall(src.bytes, src.info, j.bucket, disk_, j.out.error);
         }
     };
     auto help = [&] {
@@ -222,7 +292,15 @@ void PictureCache::Prefetch(const std::vector<Request>& requests) {
     }
     work();
     for (auto& t : helpers) t.join();
-    for (Job& j : jobs) prefetched_[{j.name, j.bucket}] = std::move(j.out);
+    for (Job& j : jobs) {
+        if (j.texture) SDL_UnlockTexture(j.texture);
+        if (j.filled) {
+            Keep(j.name, j.bucket, j.texture, j.kept->width(), j.kept->height());
+            continue;
+        }
+        if (j.texture) SDL_DestroyTexture(j.texture);
+        prefetched_[{j.name, j.bucket}] = std::move(j.out);
+    }
     ReportDisk();
 }
 

@@ -13,16 +13,17 @@
 #include <vector>
 
 #include "platform/picture_format.h"
+#include "raster_disk_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 class ResourceStore;
 class Log;
-class RasterDiskCache;
 
-// The rasterising width for a picture drawn `pixels` wide: the next step of 2^(1/4) from 16.
-int SvgBucket(float pixels);
+// The rasterising width for a picture drawn `pixels` wide: the next step of 2^(1/4) from 16,
+// or the picture's own width (`natural`, 0 when unknown) when that is enough and smaller.
+int SvgBucket(float pixels, float natural = 0);
 
 class PictureCache {
   public:
@@ -32,8 +33,7 @@ class PictureCache {
         uint64_t used = 0;  // draw stamp of the last use
     };
 
-    PictureCache(SDL_Renderer* renderer, const ResourceStore& resources, Log& log)
-        : renderer_(renderer), resources_(resources), log_(log) {}
+    PictureCache(SDL_Renderer* renderer, const ResourceStore& resources, Log& log);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -73,8 +73,14 @@ class PictureCache {
     };
     // The source of a picture; a missing or undrawable one is logged here, once.
     const Source& Where(const std::string& name);
-    int Bucket(const std::string& name, bool svg, float pixelWidth, float pixelHeight) const;
+    static int Bucket(const Source& source, float pixelWidth, float pixelHeight);
     Entry* Load(const std::string& name, int bucket, const Source& source);
+    // The texture of a raster kept on disk, read straight into its pixels; null when there is
+    // none, it is damaged, or this renderer's textures cannot take pixels in place.
+    Entry* Recall(const std::string& name, int bucket, const Source& source);
+    // A new texture of the kept raster's size and format, locked for its pixels to be written.
+    SDL_Texture* LockedTexture(const RasterDiskCache::Reader& kept, void*& pixels, int& pitch);
+    Entry* Keep(const std::string& name, int bucket, SDL_Texture* tex, int width, int height);
     // True, saying so once per picture, when an SVG would come out too large at this width.
     bool TooLarge(const std::string& name, int bucket, const Source& source);
     // Remembers that a picture cannot be drawn and says why, once.
@@ -85,7 +91,6 @@ class PictureCache {
     const ResourceStore& resources_;
     Log& log_;
     std::map<std::pair<std::string, int>, Entry> textures_;  // bucket 0 for bitmaps
-    std::map<std::string, float> aspect_;                    // width / height of each SVG
     std::map<std::string, Source> sources_;
     std::set<std::string> failed_;  // pictures that draw as nothing, without trying again
     std::set<std::pair<std::string, int>> tooLarge_;  // sizes an SVG is not drawn at
@@ -93,4 +98,8 @@ class PictureCache {
     std::map<std::pair<std::string, int>, Raster> prefetched_;
     uint64_t created_ = 0;
     RasterDiskCache* disk_ = nullptr;
+    // The software renderer's streaming textures are plain pixels: a kept raster is read
+    // straight into them, with no second copy. Other renderers keep a copy of a streaming
+    // texture's pixels, so they are handed a surface instead.
+    bool inPlace_ = false;
 };

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -61,29 +60,44 @@ fs::path RasterDiskCache::EntryPath(const std::string& bytes, int width) const {
     return dir_ / name;
 }
 
-SDL_Surface* RasterDiskCache::Load(const std::string& bytes, int width) const {
-    std::ifstream in(EntryPath(bytes, width), std::ios::binary);
-    if (!in) return nullptr;
+std::optional<RasterDiskCache::Reader> RasterDiskCache::Open(const std::string& bytes,
+                                                             int width) const {
+    Reader r;
+    r.in_.open(EntryPath(bytes, width), std::ios::binary);
+    if (!r.in_) return std::nullopt;
     Header h{};
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) ||
+    if (!r.in_.read(reinterpret_cast<char*>(&h), sizeof h) ||
         std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 ||
         h.content != ContentHash(bytes.data(), bytes.size()) ||
         h.bucket != static_cast<uint32_t>(width) || h.width == 0 || h.height == 0 ||
         uint64_t{h.width} * h.height > kMaxPixels || SDL_BITSPERPIXEL(h.format) != 32)
-        return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(h.width),
-                                                    static_cast<int>(h.height), 32, h.format);
-    if (!s) return nullptr;
-    const size_t row = size_t{h.width} * 4;
-    uint64_t check = ContentHash(&h, offsetof(Header, check));
-    bool ok = true;
-    for (uint32_t y = 0; ok && y < h.height; ++y) {
-        char* dst = static_cast<char*>(s->pixels) + size_t{y} * s->pitch;
-        ok = static_cast<bool>(in.read(dst, static_cast<std::streamsize>(row)));
-        if (ok) check = ContentHash(dst, row, check);
+        return std::nullopt;
+    r.width_ = h.width;
+    r.height_ = h.height;
+    r.format_ = h.format;
+    r.check_ = ContentHash(&h, offsetof(Header, check));
+    r.expected_ = h.check;
+    return r;
+}
+
+bool RasterDiskCache::Reader::ReadInto(void* pixels, int pitch) {
+    const size_t row = size_t{width_} * 4;
+    if (!pixels || pitch < 0 || static_cast<size_t>(pitch) < row) return false;
+    uint64_t check = check_;
+    for (uint32_t y = 0; y < height_; ++y) {
+        char* dst = static_cast<char*>(pixels) + size_t{y} * static_cast<size_t>(pitch);
+        if (!in_.read(dst, static_cast<std::streamsize>(row))) return false;
+        check = ContentHash(dst, row, check);
     }
     // Nothing may follow the pixels: a longer file is not one this wrote.
-    if (!ok || check != h.check || in.peek() != std::char_traits<char>::eof()) {
+    return check == expected_ && in_.peek() == std::char_traits<char>::eof();
+}
+
+SDL_Surface* RasterDiskCache::Load(const std::string& bytes, int width) const {
+    std::optional<Reader> r = Open(bytes, width);
+    if (!r) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, r->width(), r->height(), 32, r->format());
+    if (s && !r->ReadInto(s->pixels, s->pitch)) {
         SDL_FreeSurface(s);
         return nullptr;
     }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +22,24 @@ class RasterDiskCache {
 
     // The file an SVG with these bytes, rasterised `width` pixels wide, is kept in.
     std::filesystem::path EntryPath(const std::string& bytes, int width) const;
+    // A kept raster whose header is sound, opened for reading its pixels.
+    class Reader {
+      public:
+        int width() const { return static_cast<int>(width_); }
+        int height() const { return static_cast<int>(height_); }
+        uint32_t format() const { return format_; }  // an SDL pixel format of 32 bits
+        // Reads the pixels into rows `pitch` bytes apart; false when they turn out damaged
+        // (what was written is then to be thrown away). Any thread may read, one at a time.
+        bool ReadInto(void* pixels, int pitch);
+
+      private:
+        friend class RasterDiskCache;
+        std::ifstream in_;
+        uint32_t width_ = 0, height_ = 0, format_ = 0;
+        uint64_t check_ = 0, expected_ = 0;
+    };
+    // The kept raster ready to be read, or none when there is none or its header is damaged.
+    std::optional<Reader> Open(const std::string& bytes, int width) const;
     // The kept raster, or null when there is none or it is damaged. Safe on several threads.
     SDL_Surface* Load(const std::string& bytes, int width) const;
     // Keeps a raster of 32-bit pixels; false (and a problem to report) when it cannot.

@@ -12,6 +12,8 @@ class Picture : public Graphic {
     explicit Picture(std::string name, Color tint = Color::White()) : sprite{std::move(name)} {
         color = tint;
     }
+    // A plain rectangle of `tint`, drawn as geometry: a screen-sized cover costs no picture.
+    explicit Picture(Color tint) { color = tint; }
     Sprite sprite;  // empty: a plain rectangle of `color`
     bool preserveAspect = false;
     void Expose(nlohmann::json& out) const override;

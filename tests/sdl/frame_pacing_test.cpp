@@ -41,4 +41,10 @@ TEST(PictureCache, SvgSizesComeInQuarterOctaveSteps) {
         EXPECT_GE(SvgBucket(px), px);
         EXPECT_LT(SvgBucket(px), px * 1.2f + 1);
     }
+    // A picture 1080 wide drawn at about its own width is rasterised at exactly that width.
+    EXPECT_EQ(SvgBucket(1080, 1080), 1080);
+    EXPECT_EQ(SvgBucket(1050, 1080), 1080);
+    EXPECT_EQ(SvgBucket(1080.5f, 1080), 1080);  // rounding in the drawing's transform
+    EXPECT_EQ(SvgBucket(1090, 1080), 1218);     // too small: the step above
+    EXPECT_EQ(SvgBucket(1000, 1080), 1024);     // the step is smaller than the picture
 }

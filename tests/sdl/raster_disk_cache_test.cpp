@@ -146,46 +146,52 @@ TEST(RasterDiskCacheDirectory, FollowsXdgThenHome) {
 }
 
 // The picture cache takes a kept entry instead of rasterising, and rasterises and keeps again
-// when the entry is damaged.
+// when the entry is damaged; alone, and when it is read ahead with another picture.
 TEST_F(RasterDiskCacheTest, PicturesAreDrawnFromKeptEntries) {
     SdlSystem sdl(false);
     ASSERT_TRUE(sdl.ok()) << sdl.error();
     fs::create_directories(dir_ / "res" / "p");
     std::ofstream(dir_ / "res" / "p" / "blue.svg") << kSvg;
+    std::ofstream(dir_ / "res" / "p" / "other.svg") << kSvg + " ";
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    RasterDiskCache disk(dir_ / "cache");
-    const int width = SvgBucket(64);
-    // The middle pixel of the picture as drawn by a fresh picture cache, as 0xRRGGBB.
-    auto drawn = [&] {
-        Log log;
-        ResourceStore resources(dir_ / "res", log);
-        PictureCache pictures(renderer, resources, log);
-        pictures.KeepOnDisk(&disk);
-        const PictureCache::Entry* e = pictures.Get("p/blue", 64, 32, 1);
-        if (!e) return Uint32{0};
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_Rect dst{0, 0, e->width, e->height};
-        SDL_RenderCopy(renderer, e->texture, nullptr, &dst);
-        SDL_RenderFlush(renderer);
-        return static_cast<Uint32*>(
-                   target->pixels)[(e->height / 2) * target->pitch / 4 + e->width / 2] &
-               0xFFFFFF;
-    };
-    EXPECT_EQ(drawn(), 0x3366CCu);
-    SDL_Surface* kept = disk.Load(kSvg, width);
-    ASSERT_NE(kept, nullptr);
-    SDL_FillRect(kept, nullptr, SDL_MapRGBA(kept->format, 0x11, 0xAA, 0x22, 0xFF));
-    ASSERT_TRUE(disk.Store(kSvg, width, kept));
-    EXPECT_EQ(drawn(), 0x11AA22u);  // taken from disk, not rasterised
-    fs::resize_file(disk.EntryPath(kSvg, width), 64);
-    EXPECT_EQ(drawn(), 0x3366CCu);
-    SDL_Surface* again = disk.Load(kSvg, width);
-    EXPECT_NE(again, nullptr);
-    SDL_FreeSurface(again);
-    SDL_FreeSurface(kept);
+    const int width = SvgBucket(64, 64);
+    for (bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "read ahead" : "alone");
+        RasterDiskCache disk(dir_ / (ahead ? "ahead" : "alone"));
+        // The middle pixel of the picture as drawn by a fresh picture cache, as 0xRRGGBB.
+        auto drawn = [&] {
+            Log log;
+            ResourceStore resources(dir_ / "res", log);
+            PictureCache pictures(renderer, resources, log);
+            pictures.KeepOnDisk(&disk);
+            if (ahead) pictures.Prefetch({{"p/blue", 64, 32}, {"p/other", 64, 32}});
+            const PictureCache::Entry* e = pictures.Get("p/blue", 64, 32, 1);
+            if (!e) return Uint32{0};
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            SDL_Rect dst{0, 0, e->width, e->height};
+            SDL_RenderCopy(renderer, e->texture, nullptr, &dst);
+            SDL_RenderFlush(renderer);
+            return static_cast<Uint32*>(
+                       target->pixels)[(e->height / 2) * target->pitch / 4 + e->width / 2] &
+                   0xFFFFFF;
+        };
+        EXPECT_EQ(drawn(), 0x3366CCu);
+        SDL_Surface* kept = disk.Load(kSvg, width);
+        ASSERT_NE(kept, nullptr);
+        SDL_FillRect(kept, nullptr, SDL_MapRGBA(kept->format, 0x11, 0xAA, 0x22, 0xFF));
+        ASSERT_TRUE(disk.Store(kSvg, width, kept));
+        EXPECT_EQ(drawn(), 0x11AA22u);  // taken from disk, not rasterised
+        // Cut inside the pixels: the header reads, the pixels are found short while being read.
+        fs::resize_file(disk.EntryPath(kSvg, width), 64);
+        EXPECT_EQ(drawn(), 0x3366CCu);
+        SDL_Surface* again = disk.Load(kSvg, width);
+        EXPECT_NE(again, nullptr);
+        SDL_FreeSurface(again);
+        SDL_FreeSurface(kept);
+    }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
 }

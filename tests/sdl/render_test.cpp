@@ -194,8 +194,7 @@ TEST_F(SdlTest, LetterboxBarsShowTheColoursOfWhatCoversTheCanvas) {
     // The sky above, the lilac below: a gradient, not one colour.
     EXPECT_FALSE(Near(target().PixelAt(left - 300, 40), target().PixelAt(left - 300, 1040)));
 
-    engine().sceneRoot().Child("Background")->AddComponent<Picture>("UI/fade")->color =
-        Color::Black().WithAlpha(0.5f);
+    engine().sceneRoot().Child("Background")->AddComponent<Picture>(Color::Black().WithAlpha(0.5f));
     engine().Frame(1.0 / 60);
     const Color dimmed = target().PixelAt(left - 300, 540);
     EXPECT_TRUE(Near(dimmed, target().PixelAt(left + 1, 540), 8));
