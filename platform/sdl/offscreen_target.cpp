@@ -12,7 +12,8 @@ namespace {
 constexpr size_t kHugePage = size_t{2} << 20;
 }  // namespace
 
-OffscreenTarget::OffscreenTarget(Engine& engine, int width, int height) {
+OffscreenTarget::OffscreenTarget(Engine& engine, int width, int height,
+                                 bool loadHiddenPictures) {
     // The canvas-sized picture is 8 MB: in ordinary pages its first drawing takes two thousand
     // page faults, a good part of a screenshot's time. Huge pages, where the kernel has them,
     // take four; elsewhere the advice is ignored.
@@ -38,7 +39,7 @@ OffscreenTarget::OffscreenTarget(Engine& engine, int width, int height) {
         error_ = std::string("cannot make an offscreen picture: ") + SDL_GetError();
         return;
     }
-    scene_ = std::make_unique<SceneRenderer>(renderer_, engine, /*loadHiddenPictures=*/false);
+    scene_ = std::make_unique<SceneRenderer>(renderer_, engine, loadHiddenPictures);
 }
 
 OffscreenTarget::~OffscreenTarget() {

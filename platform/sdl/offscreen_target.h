@@ -16,9 +16,12 @@ class Engine;
 
 class OffscreenTarget {
   public:
-    // A target of the reference canvas size unless told otherwise.
+    // A target of the reference canvas size unless told otherwise. Pictures tinted fully
+    // transparent are read when they first show, unless asked to be read at once as a
+    // window does.
     explicit OffscreenTarget(Engine& engine, int width = static_cast<int>(kCanvasWidth),
-                             int height = static_cast<int>(kCanvasHeight));
+                             int height = static_cast<int>(kCanvasHeight),
+                             bool loadHiddenPictures = false);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
