@@ -54,17 +54,25 @@ export QB_BIN=$bin QB_SOLO=$solo QB_WORK=$work QB_RUNS=$runs
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
   set -euo pipefail
   median() { sort -n | awk "{ v[NR] = \$1 } END { print v[int((NR + 1) / 2)] }"; }
-  # Milliseconds from launch until a window with this name is viewable; the process is left in $pid.
+  # Milliseconds from launch until a window with this name is viewable, and until Quartet has
+  # put its first frame on screen ("-" for a program that does not say); the process is left
+  # in $pid.
   mapped() {
     local name=$1; shift
+    rm -f "$QB_WORK/first"
     local start=$(date +%s%N)
-    "$@" >"$QB_WORK/log" 2>&1 &
+    QUARTET_FIRST_FRAME_FILE="$QB_WORK/first" "$@" >"$QB_WORK/log" 2>&1 &
     pid=$!
     until xwininfo -name "$name" 2>/dev/null | grep -q IsViewable; do
       kill -0 "$pid" 2>/dev/null || { echo "  $name did not open:" >&2; tail -5 "$QB_WORK/log" >&2; return 1; }
       sleep 0.002
     done
-    echo $((($(date +%s%N) - start) / 1000000))
+    local seen=$(date +%s%N) first=-
+    if [[ $name == Quartet ]]; then
+      for _ in $(seq 500); do [[ -s $QB_WORK/first ]] && break; sleep 0.01; done
+      [[ -s $QB_WORK/first ]] && first=$((($(cat "$QB_WORK/first") - start) / 1000000))
+    fi
+    echo "$(((seen - start) / 1000000)) $first"
   }
   window() {
     local label=$1 name=$2 mode=$3; shift 3
@@ -80,14 +88,17 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
       awk "/^VmRSS/ { print \$2 }" "/proc/$pid/status" >>"$QB_WORK/rss"
       kill "$pid"; wait "$pid" 2>/dev/null || true
     done
-    awk -v l="$label" -v t="$(median <"$QB_WORK/map")" -v r="$(median <"$QB_WORK/rss")" \
-      "BEGIN { printf \"  %-34s mapped %5d ms  idle RSS %6.1f MiB\n\", l, t, r / 1024 }"
+    local first=-
+    [[ $name == Quartet ]] && first="$(awk "{ print \$2 }" "$QB_WORK/map" | median) ms"
+    awk -v l="$label" -v t="$(awk "{ print \$1 }" "$QB_WORK/map" | median)" -v f="$first" \
+      -v r="$(median <"$QB_WORK/rss")" \
+      "BEGIN { printf \"  %-26s mapped %5d ms  first frame %7s  idle RSS %6.1f MiB\n\", l, t, f, r / 1024 }"
   }
   echo "window under Xvfb (no GPU), median of $QB_RUNS"
   window "quartet (cold cache)" Quartet cold "$QB_BIN" --config-dir "$QB_WORK/cfg"
   window "quartet (warm cache)" Quartet warm "$QB_BIN" --config-dir "$QB_WORK/cfg"
   window "quartet --software" Quartet warm "$QB_BIN" --software --config-dir "$QB_WORK/cfg"
-  grep -i "renderer" "$QB_WORK/log" || true
+  echo "  log of the last window: $(grep -i "renderer" "$QB_WORK/log" || echo "nothing of its renderer")"
   if [[ -n $QB_SOLO ]]; then
     window "sgt-solo" Solo warm "$QB_SOLO"
     # The yardstick writes a screenshot only with a display.

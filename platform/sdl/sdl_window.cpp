@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -67,6 +70,19 @@ bool OnADisplay(int x, int y, int w) {
 // A frame after the engine goes idle lets state that a timed call or an animation's last event
 // changed reach the components that poll it in their per-frame hook.
 constexpr int kTrailingFrames = 1;
+
+// For start-up measurements (bench/startup_figures.sh): the wall-clock time of the first frame
+// on screen, in nanoseconds, written where QUARTET_FIRST_FRAME_FILE says.
+void NoteFirstFrame() {
+    const char* file = std::getenv("QUARTET_FIRST_FRAME_FILE");
+    if (!file || !*file) return;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (FILE* f = std::fopen(file, "w")) {
+        std::fprintf(f, "%lld%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+        std::fclose(f);
+    }
+}
 }  // namespace
 
 SdlWindow::SdlWindow(Engine& engine, const WindowOptions& options) : engine_(engine) {
@@ -282,7 +298,11 @@ bool SdlWindow::Step(int maxWaitMs) {
         while (SDL_PollEvent(&e)) Handle(e);
         RunFrame(frame_pacing::BusyStepSeconds(Seconds(SDL_GetPerformanceCounter() - lastTick_)));
     }
-    if (scene_->DrawIfChanged()) SDL_RenderPresent(renderer_);
+    if (scene_->DrawIfChanged()) {
+        SDL_RenderPresent(renderer_);
+        if (!shown_) NoteFirstFrame();
+        shown_ = true;
+    }
     if (quit_ || engine_.device().quitRequested()) return false;
 
     if (engine_.WantsFrames()) {

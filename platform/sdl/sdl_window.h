@@ -82,6 +82,7 @@ class SdlWindow {
     std::string rendererWhy_;
     bool quit_ = false;
     bool busy_ = true;       // frames run on real time until the engine is idle
+    bool shown_ = false;     // the first frame has been presented
     int trailing_ = 0;       // frames still to run after the engine went idle
     uint64_t lastTick_ = 0;  // performance counter at the last frame
     uint64_t frames_ = 0;
