@@ -101,9 +101,10 @@ int main(int argc, char** argv) {
     RegisterAllScenes(engine.scenes());
     engine.random().Seed(7);
 
-    std::printf("entering a scene from the menu: its first frame, and the slowest of the %d "
-                "frames after it; medians of %d, ms\n",
-                kFramesAfter, runs);
+    std::printf(
+        "entering a scene from the menu: its first frame, and the slowest of the %d "
+        "frames after it; medians of %d, ms\n",
+        kFramesAfter, runs);
     std::printf("  %-12s %-10s %11s %13s %11s %13s %9s\n", "scene", "size", "cold first",
                 "cold slowest", "warm first", "warm slowest", "textures");
     for (Size size : sizes) {

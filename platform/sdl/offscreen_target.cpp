@@ -12,8 +12,7 @@ namespace {
 constexpr size_t kHugePage = size_t{2} << 20;
 }  // namespace
 
-OffscreenTarget::OffscreenTarget(Engine& engine, int width, int height,
-                                 bool loadHiddenPictures) {
+OffscreenTarget::OffscreenTarget(Engine& engine, int width, int height, bool loadHiddenPictures) {
     // The canvas-sized picture is 8 MB: in ordinary pages its first drawing takes two thousand
     // page faults, a good part of a screenshot's time. Huge pages, where the kernel has them,
     // take four; elsewhere the advice is ignored.

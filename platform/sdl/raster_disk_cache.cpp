@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +74,9 @@ std::optional<RasterDiskCache::Reader> RasterDiskCache::Open(const std::string& 
         h.bucket != static_cast<uint32_t>(width) || h.width == 0 || h.height == 0 ||
         uint64_t{h.width} * h.height > kMaxPixels || SDL_BITSPERPIXEL(h.format) != 32)
         return std::nullopt;
+    // An entry read is one in use: its time keeps it from being the next to go.
+    std::error_code ec;
+    fs::last_write_time(EntryPath(bytes, width), fs::file_time_type::clock::now(), ec);
     r.width_ = h.width;
     r.height_ = h.height;
     r.format_ = h.format;
@@ -150,7 +155,59 @@ bool RasterDiskCache::Store(const std::string& bytes, int width, SDL_Surface* su
         Problem("cannot write in " + dir_.string());
         return false;
     }
+    KeepWithinLimit(final);
     return true;
+}
+
+namespace {
+// "<16 hex digits>-<width>.raster", optionally followed by a writer's ".<id>.tmp".
+bool OurName(const std::string& name, bool& temporary) {
+    size_t dash = name.find('-');
+    if (dash != 16 || name.find_first_not_of("0123456789abcdef") != 16) return false;
+    size_t dot = name.find(".raster", dash);
+    if (dot == std::string::npos || dot == dash + 1 ||
+        name.find_first_not_of("0123456789", dash + 1) != dot)
+        return false;
+    std::string rest = name.substr(dot + 7);
+    temporary = !rest.empty();
+    return rest.empty() || (rest.size() > 5 && rest[0] == '.' && rest.ends_with(".tmp"));
+}
+}  // namespace
+
+void RasterDiskCache::KeepWithinLimit(const fs::path& keep) const {
+    std::lock_guard<std::mutex> lock(trimming_);
+    struct File {
+        fs::path path;
+        fs::file_time_type time;
+        uint64_t size;
+    };
+    std::vector<File> entries;
+    uint64_t total = 0;
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code ec;
+    for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+        bool temporary = false;
+        if (!OurName(it->path().filename().string(), temporary)) continue;
+        std::error_code e;
+        if (!it->is_regular_file(e)) continue;
+        File f{it->path(), it->last_write_time(e), it->file_size(e)};
+        if (e) continue;
+        if (temporary) {
+            if (now - f.time > std::chrono::hours(1)) fs::remove(f.path, e);
+            continue;
+        }
+        total += f.size;
+        entries.push_back(std::move(f));
+    }
+    if (total <= limit_) return;
+    std::sort(entries.begin(), entries.end(),
+              [](const File& a, const File& b) { return a.time < b.time; });
+    for (const File& f : entries) {
+        if (total <= limit_) break;
+        if (f.path == keep) continue;
+        std::error_code e;
+        if (fs::remove(f.path, e)) total -= f.size;
+    }
 }
 
 void RasterDiskCache::Problem(const std::string& why) const {

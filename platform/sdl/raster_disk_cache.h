@@ -16,7 +16,10 @@ struct SDL_Surface;
 
 class RasterDiskCache {
   public:
-    explicit RasterDiskCache(std::filesystem::path directory) : dir_(std::move(directory)) {}
+    // Past this many bytes of entries, the entries used longest ago are removed.
+    static constexpr uint64_t kDefaultLimit = uint64_t{64} << 20;
+    explicit RasterDiskCache(std::filesystem::path directory, uint64_t limit = kDefaultLimit)
+        : dir_(std::move(directory)), limit_(limit) {}
     // $XDG_CACHE_HOME/quartet, else ~/.cache/quartet; none when neither can be told.
     static std::optional<std::filesystem::path> DefaultDirectory();
 
@@ -42,7 +45,10 @@ class RasterDiskCache {
     std::optional<Reader> Open(const std::string& bytes, int width) const;
     // The kept raster, or null when there is none or it is damaged. Safe on several threads.
     SDL_Surface* Load(const std::string& bytes, int width) const;
-    // Keeps a raster of 32-bit pixels; false (and a problem to report) when it cannot.
+    // Keeps a raster of 32-bit pixels; false (and a problem to report) when it cannot. Then
+    // keeps the folder within its limit: the entries used longest ago go first, never the one
+    // just written; temporary files a stopped run left behind go once they are an hour old.
+    // Only files named as this names its own are ever removed.
     bool Store(const std::string& bytes, int width, SDL_Surface* surface) const;
     // Why the cache could not be written, the first time only; empty otherwise.
     std::string TakeProblem();
@@ -50,7 +56,10 @@ class RasterDiskCache {
 
   private:
     void Problem(const std::string& why) const;
+    void KeepWithinLimit(const std::filesystem::path& keep) const;
     std::filesystem::path dir_;
+    uint64_t limit_;
+    mutable std::mutex trimming_;
     mutable std::mutex mutex_;
     mutable std::string problem_;
     mutable bool reported_ = false;

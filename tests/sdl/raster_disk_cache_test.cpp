@@ -1,12 +1,13 @@
 // Pictures kept on disk between runs: what is stored comes back pixel for pixel under a name
 // of its content and width; damaged, foreign or mismatched entries are ignored and written
-// again; a cache that cannot be written says so once; and the picture cache really draws from
-// a kept entry.
+// again; the folder stays within its limit; a cache that cannot be written says so once; and
+// the picture cache really draws from a kept entry.
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -113,6 +114,50 @@ TEST_F(RasterDiskCacheTest, DamagedEntriesAreIgnoredAndRebuilt) {
         EXPECT_TRUE(SamePixels(s, back)) << d.what;
         SDL_FreeSurface(back);
     }
+    SDL_FreeSurface(s);
+}
+
+// Past its limit the folder loses the entries used longest ago, never the one just written nor
+// anything it did not name itself; a stopped writer's temporary file goes once it is old.
+TEST_F(RasterDiskCacheTest, FolderIsKeptWithinItsLimit) {
+    SDL_Surface* s = Pattern(16, 8);
+    const uint64_t entry = 40 + 16 * 8 * 4;
+    RasterDiskCache cache(dir_, 3 * entry);
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(3);
+    auto store = [&](int width, int minutes) {
+        ASSERT_TRUE(cache.Store(kSvg, width, s));
+        fs::last_write_time(cache.EntryPath(kSvg, width), past + std::chrono::minutes(minutes));
+    };
+    store(10, 0);
+    store(11, 1);
+    store(12, 2);
+    const fs::path foreign = dir_ / "notes.txt";
+    std::ofstream(foreign) << std::string(10000, 'x');
+    fs::path stale = cache.EntryPath(kSvg, 99), fresh = stale;
+    stale += ".1a-0.tmp";
+    fresh += ".1b-1.tmp";
+    std::ofstream(stale) << "half";
+    std::ofstream(fresh) << "half";
+    fs::last_write_time(stale, past);
+    for (int w : {10, 11, 12}) EXPECT_TRUE(fs::exists(cache.EntryPath(kSvg, w))) << w;
+
+    SDL_Surface* used = cache.Load(kSvg, 10);  // now the most recently used
+    ASSERT_NE(used, nullptr);
+    SDL_FreeSurface(used);
+    ASSERT_TRUE(cache.Store(kSvg, 13, s));
+    EXPECT_TRUE(fs::exists(cache.EntryPath(kSvg, 10)));
+    EXPECT_FALSE(fs::exists(cache.EntryPath(kSvg, 11)));  // the oldest goes
+    EXPECT_TRUE(fs::exists(cache.EntryPath(kSvg, 12)));
+    EXPECT_TRUE(fs::exists(cache.EntryPath(kSvg, 13)));
+    EXPECT_TRUE(fs::exists(foreign));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));
+
+    // A limit smaller than one entry still keeps the entry just written.
+    RasterDiskCache tiny(dir_, 1);
+    ASSERT_TRUE(tiny.Store(kSvg, 14, s));
+    EXPECT_TRUE(fs::exists(tiny.EntryPath(kSvg, 14)));
+    for (int w : {10, 12, 13}) EXPECT_FALSE(fs::exists(tiny.EntryPath(kSvg, w))) << w;
     SDL_FreeSurface(s);
 }
 
