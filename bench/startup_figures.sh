@@ -22,11 +22,13 @@ trap 'rm -rf "$work"' EXIT
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# One process under /usr/bin/time -v: "seconds kib" on stdout.
+# One process under /usr/bin/time -v: "seconds kib" on stdout. The wall time is taken with
+# nanoseconds around it (time's own is in hundredths, too coarse for these figures).
 timed() {
+  local start=$(date +%s%N)
   /usr/bin/time -v -o "$work/tv" "$@" >/dev/null 2>&1 || true
-  awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, p, ":"); s = p[n] + (n > 1 ? p[n-1] * 60 : 0) }
-              /Maximum resident/ { m = $2 } END { print s, m }' "$work/tv"
+  local ns=$(($(date +%s%N) - start))
+  awk -v ns="$ns" '/Maximum resident/ { m = $NF } END { print ns / 1e9, m }' "$work/tv"
 }
 
 # Median wall time and peak RSS of RUNS runs of a command; "cold" empties the picture cache first.
@@ -104,8 +106,10 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
     # The yardstick writes a screenshot only with a display.
     : >"$QB_WORK/fig"
     for _ in $(seq "$QB_RUNS"); do
+      start=$(date +%s%N)
       /usr/bin/time -v -o "$QB_WORK/tv" "$QB_SOLO" --screenshot "$QB_WORK/solo.png" >/dev/null 2>&1 || true
-      awk -F": " "/Elapsed \\(wall clock\\)/ { n = split(\$2, p, \":\"); s = p[n] } /Maximum resident/ { m = \$2 } END { print s, m }" "$QB_WORK/tv" >>"$QB_WORK/fig"
+      ns=$(($(date +%s%N) - start))
+      awk -v ns="$ns" "/Maximum resident/ { m = \$NF } END { print ns / 1e9, m }" "$QB_WORK/tv" >>"$QB_WORK/fig"
     done
     awk -v t="$(awk "{ print \$1 }" "$QB_WORK/fig" | median)" -v m="$(awk "{ print \$2 }" "$QB_WORK/fig" | median)" \
       "BEGIN { printf \"  %-34s %6.3f s  peak %6.1f MiB\n\", \"sgt-solo --screenshot\", t, m / 1024 }"

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "mixer_library.h"
 #include "platform/log.h"
@@ -14,28 +15,36 @@
 #include "platform/sound_format.h"
 
 SdlMixer::~SdlMixer() {
-    if (!open_) return;
-    mix_->HaltChannel(-1);
-    for (auto& [name, chunk] : chunks_)
-        if (chunk) mix_->FreeChunk(chunk);
-    mix_->CloseAudio();
-    mix_->Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (open_) {
+        mix_->HaltChannel(-1);
+        for (auto& [name, chunk] : chunks_)
+            if (chunk) mix_->FreeChunk(chunk);
+        mix_->CloseAudio();
+        mix_->Quit();
+    }
+    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlMixer::Open() {
     const MixerLibrary* mix =
         LoadMixerLibrary(library_.empty() ? kMixerLibraryFile : library_, error_);
     if (!mix) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!audioStarted_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = SDL_GetError();
+        return false;
+    }
+    audioStarted_ = true;
+    // With no output at all a failed open would stop the subsystem and wait on that thread;
+    // a count below zero only means the list cannot be told, so an open is still tried.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        error_ = std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "audio") +
+                 ": no output device";
         return false;
     }
     mix->Init(MIX_INIT_OGG);
     if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error_ = Mix_GetError();
         mix->Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     mix_ = mix;

@@ -46,6 +46,10 @@ class SdlMixer : public Mixer {
     std::string library_;
     const MixerLibrary* mix_ = nullptr;  // set by a successful Open()
     bool open_ = false;
+    // The audio subsystem started, whether or not a device opened: it is stopped only when
+    // the mixer goes, since stopping it waits on SDL's device-watching thread (up to a tenth
+    // of a second, which a failed open would otherwise add to the start).
+    bool audioStarted_ = false;
     std::string error_;
     const ResourceStore* resources_ = nullptr;
     Log* log_ = nullptr;
