@@ -59,12 +59,18 @@ SDL_Surface* ReadPicture(const std::string& bytes, const PictureInfo& info, int 
 }
 
 // Rasterises an SVG (or decodes a PNG), keeping an SVG's raster on disk when asked.
+// `kept`, when given, tells whether the raster is now on disk.
 SDL_Surface* ReadAndKeep(const std::string& bytes, const PictureInfo& info, int bucket,
-                         const RasterDiskCache* disk, std::string& error) {
+                         const RasterDiskCache* disk, std::string& error, bool* kept = nullptr) {
     SDL_Surface* surface = ReadPicture(bytes, info, bucket, error);
-    if (disk && surface && info.format == PictureFormat::Svg) disk->Store(bytes, bucket, surface);
+    bool stored =
+        disk && surface && info.format == PictureFormat::Svg && disk->Store(bytes, bucket, surface);
+    if (kept) *kept = stored;
     return surface;
 }
+
+// Rasters from this size on are read back from disk into their texture rather than copied.
+constexpr int64_t kReadBackBytes = int64_t{1} << 20;
 
 // An SVG as kept on disk by an earlier run when it is there, else rasterised and then kept.
 SDL_Surface* ReadOrRecall(const std::string& bytes, const PictureInfo& info, int bucket,
@@ -171,17 +177,26 @@ PictureCache::Entry* PictureCache::Load(const std::string& name, int bucket, con
     if (TooLarge(name, bucket, source)) return nullptr;
     SDL_Surface* surface = nullptr;
     std::string error;
+    bool kept = false;  // the raster has just been written to disk
     if (auto it = prefetched_.find({name, bucket}); it != prefetched_.end()) {
         surface = it->second.surface;
         error = std::move(it->second.error);
+        kept = it->second.kept;
         prefetched_.erase(it);
     } else if (Entry* e = Recall(name, bucket, source)) {
         return e;
     } else {
         // Where the texture can take the kept pixels in place, Recall has looked on disk.
-        surface = inPlace_ ? ReadAndKeep(source.bytes, source.info, bucket, disk_, error)
+        surface = inPlace_ ? ReadAndKeep(source.bytes, source.info, bucket, disk_, error, &kept)
                            : ReadOrRecall(source.bytes, source.info, bucket, disk_, error);
         ReportDisk();
+    }
+    // A large raster just written to disk is read back straight into its texture, so the
+    // surface and a copy of it are never held at once (a screen-sized one is 8 MiB).
+    if (surface && kept && inPlace_ && int64_t{surface->pitch} * surface->h >= kReadBackBytes) {
+        SDL_FreeSurface(surface);
+        if (Entry* e = Recall(name, bucket, source)) return e;
+        surface = ReadPicture(source.bytes, source.info, bucket, error);  // changed on disk since
     }
     if (!surface) {
         Fail(name, error);
@@ -272,9 +287,10 @@ void PictureCache::Prefetch(const std::vector<Request>& requests) {
             Job& j = jobs[i];
             if (j.texture && (j.filled = j.kept->ReadInto(j.pixels, j.pitch))) continue;
             const Source& src = *j.source;
-            j.out.surface = inPlace_
-                                ? ReadAndKeep(src.bytes, src.info, j.bucket, disk_, j.out.error)
-                                : ReadOrRecall(src.bytes, src.info, j.bucket, disk_, j.out.error);
+            j.out.surface =
+                inPlace_
+                    ? ReadAndKeep(src.bytes, src.info, j.bucket, disk_, j.out.error, &j.out.kept)
+                    : ReadOrRecall(src.bytes, src.info, j.bucket, disk_, j.out.error);
         }
     };
     auto help = [&] {

@@ -63,6 +63,7 @@ class PictureCache {
     struct Raster {
         SDL_Surface* surface = nullptr;
         std::string error;  // why there is no surface
+        bool kept = false;  // just written to the disk cache
     };
     // A picture's file, read once and told apart by its first bytes.
     struct Source {

@@ -240,4 +240,43 @@ TEST_F(RasterDiskCacheTest, PicturesAreDrawnFromKeptEntries) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
 }
+
+// A large picture rasterised for the first time is kept, then read back into its texture: it
+// draws as rasterised, from the software renderer and from a kept entry alike.
+TEST_F(RasterDiskCacheTest, LargePicturesAreReadBackIntoTheirTexture) {
+    SdlSystem sdl(false);
+    ASSERT_TRUE(sdl.ok()) << sdl.error();
+    const std::string big =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1024\" height=\"512\">"
+        "<rect width=\"1024\" height=\"256\" fill=\"#3366CC\"/>"
+        "<rect y=\"256\" width=\"1024\" height=\"256\" fill=\"#CC6633\"/></svg>";
+    fs::create_directories(dir_ / "res" / "p");
+    std::ofstream(dir_ / "res" / "p" / "big.svg") << big;
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, 1024, 512, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    RasterDiskCache disk(dir_ / "cache");
+    for (const char* run : {"first", "later"}) {
+        Log log;
+        ResourceStore resources(dir_ / "res", log);
+        PictureCache pictures(renderer, resources, log);
+        pictures.KeepOnDisk(&disk);
+        const PictureCache::Entry* e = pictures.Get("p/big", 1024, 512, 1);
+        ASSERT_NE(e, nullptr) << run;
+        EXPECT_EQ(e->width, 1024) << run;
+        EXPECT_EQ(e->height, 512) << run;
+        SDL_RenderCopy(renderer, e->texture, nullptr, nullptr);
+        SDL_RenderFlush(renderer);
+        auto at = [&](int x, int y) {
+            return static_cast<Uint32*>(target->pixels)[y * target->pitch / 4 + x] & 0xFFFFFF;
+        };
+        EXPECT_EQ(at(10, 10), 0x3366CCu) << run;
+        EXPECT_EQ(at(1000, 500), 0xCC6633u) << run;
+        EXPECT_TRUE(fs::exists(disk.EntryPath(big, 1024))) << run;
+        EXPECT_EQ(log.Lines().size(), 0u) << run;
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
 }  // namespace
