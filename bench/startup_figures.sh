@@ -25,9 +25,10 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # One process under /usr/bin/time -v: "seconds kib" on stdout. The wall time is taken with
 # nanoseconds around it (time's own is in hundredths, too coarse for these figures).
 timed() {
-  local start=$(date +%s%N)
+  local start ns
+  start=$(date +%s%N)
   /usr/bin/time -v -o "$work/tv" "$@" >/dev/null 2>&1 || true
-  local ns=$(($(date +%s%N) - start))
+  ns=$(($(date +%s%N) - start))
   awk -v ns="$ns" '/Maximum resident/ { m = $NF } END { print ns / 1e9, m }' "$work/tv"
 }
 
