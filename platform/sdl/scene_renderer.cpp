@@ -141,13 +141,11 @@ void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, int width, int height, 
     if (Visible(b.bottom)) SDL_RenderCopyF(renderer_, texture, &bottom, &b.bottom);
 }
 
-void SceneRenderer::FillBars(Color color) {
+void SceneRenderer::FillWindow(Color color) {
     if (color.a <= 0) return;
     SDL_SetRenderDrawColor(renderer_, Channel8(color.r), Channel8(color.g), Channel8(color.b),
                            Channel8(color.a));
-    const Bars b = BarsOf(letterbox_);
-    for (const SDL_FRect& r : {b.left, b.right, b.top, b.bottom})
-        if (Visible(r)) SDL_RenderFillRectF(renderer_, &r);
+    SDL_RenderFillRect(renderer_, nullptr);
 }
 
 void SceneRenderer::DrawItem(const ::DrawItem& item) {
@@ -158,8 +156,11 @@ void SceneRenderer::DrawItem(const ::DrawItem& item) {
         if (!c->enabled()) continue;
         if (auto* pic = dynamic_cast<const Picture*>(c.get())) {
             if (!pic->sprite) {
-                if (CoversCanvas(toPixels, local)) FillBars(pic->color);
-                draw_util::FillRect(renderer_, toPixels, local, pic->color);
+                // One fill for the canvas and its bars: two would blend twice where they meet.
+                if (CoversCanvas(toPixels, local))
+                    FillWindow(pic->color);
+                else
+                    draw_util::FillRect(renderer_, toPixels, local, pic->color);
                 continue;
             }
             // Fades wait fully transparent over most scenes; rasterising one costs more than

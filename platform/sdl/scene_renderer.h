@@ -58,7 +58,7 @@ class SceneRenderer {
     // shape shows the scene's own colours there instead of black.
     bool CoversCanvas(const Affine& toPixels, const Rect& local) const;
     void ExtendIntoBars(SDL_Texture* texture, int width, int height, Color tint);
-    void FillBars(Color color);
+    void FillWindow(Color color);
     SDL_Renderer* renderer_;
     Engine& engine_;
     Letterbox letterbox_;

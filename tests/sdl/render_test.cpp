@@ -174,7 +174,7 @@ TEST_F(SdlTest, CanvasIsLetterboxedIntoOtherShapes) {
 
 // In a landscape output the bars carry on the pictures that cover the canvas, row by row from
 // their edges (the background's gradient, then a dim over it); a picture that covers only part
-// of the canvas never reaches them.
+// of the canvas never reaches them, and a plain cover meets them without a seam.
 TEST_F(SdlTest, LetterboxBarsShowTheColoursOfWhatCoversTheCanvas) {
     Load(
         [](Engine&, SceneNode& root) {
@@ -194,9 +194,16 @@ TEST_F(SdlTest, LetterboxBarsShowTheColoursOfWhatCoversTheCanvas) {
     // The sky above, the lilac below: a gradient, not one colour.
     EXPECT_FALSE(Near(target().PixelAt(left - 300, 40), target().PixelAt(left - 300, 1040)));
 
+    engine().sceneRoot().Child("Card")->SetActive(false);
     engine().sceneRoot().Child("Background")->AddComponent<Picture>(Color::Black().WithAlpha(0.5f));
     engine().Frame(1.0 / 60);
     const Color dimmed = target().PixelAt(left - 300, 540);
     EXPECT_TRUE(Near(dimmed, target().PixelAt(left + 1, 540), 8));
     EXPECT_LT(dimmed.b, 0.6f);
+    // No seam where the canvas meets a bar: the dim is laid once over both.
+    for (int x = left - 2; x <= left + 2; ++x)
+        EXPECT_TRUE(Near(dimmed, target().PixelAt(x, 540), 8)) << x;
+    const Color rightBar = target().PixelAt(right + 300, 540);
+    for (int x = right - 2; x <= right + 2; ++x)
+        EXPECT_TRUE(Near(rightBar, target().PixelAt(x, 540), 8)) << x;
 }
