@@ -332,14 +332,20 @@ void PictureCache::DropPrefetched() {
     prefetched_.clear();
 }
 
-void PictureCache::Trim(uint64_t stamp, size_t keep) {
-    if (textures_.size() <= keep) return;
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.used != stamp) {
-            SDL_DestroyTexture(it->second.texture);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
+void PictureCache::Trim(uint64_t stamp, size_t keep, uint64_t keepBytes) {
+    uint64_t bytes = 0;
+    for (auto& [key, e] : textures_) bytes += uint64_t{4} * e.width * e.height;
+    if (textures_.size() <= keep && bytes <= keepBytes) return;
+    // Pictures the current frame does not show go, those shown longest ago first.
+    std::vector<decltype(textures_)::iterator> unused;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it)
+        if (it->second.used != stamp) unused.push_back(it);
+    std::sort(unused.begin(), unused.end(),
+              [](auto a, auto b) { return a->second.used < b->second.used; });
+    for (auto it : unused) {
+        if (textures_.size() <= keep && bytes <= keepBytes) break;
+        bytes -= uint64_t{4} * it->second.width * it->second.height;
+        SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
     }
 }

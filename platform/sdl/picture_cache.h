@@ -54,8 +54,10 @@ class PictureCache {
     void KeepOnDisk(RasterDiskCache* disk) { disk_ = disk; }
     // Frees what Prefetch made that no Get took.
     void DropPrefetched();
-    // Drops textures not used at `stamp` once more than `keep` are held.
-    void Trim(uint64_t stamp, size_t keep);
+    // Once more than `keep` textures or `keepBytes` of pixels are held, drops textures not
+    // used at `stamp`, those used longest ago first, until both limits are met again (or
+    // only textures used at `stamp` are left).
+    void Trim(uint64_t stamp, size_t keep, uint64_t keepBytes);
     size_t size() const { return textures_.size(); }
     uint64_t created() const { return created_; }
 

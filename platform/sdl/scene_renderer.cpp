@@ -18,8 +18,11 @@
 #include "text_renderer.h"
 
 namespace {
-// Caches keep everything the current picture uses, and trim the rest past these sizes.
+// Caches keep everything the current picture uses, and trim the rest past these sizes. The
+// pictures' byte limit is what bounds memory after a resize or a few scenes: another window
+// size rasterises every picture anew, and each scene brings its own.
 constexpr size_t kKeepPictures = 256;
+constexpr uint64_t kKeepPictureBytes = uint64_t{24} << 20;
 constexpr size_t kKeepTexts = 1024;
 }  // namespace
 
@@ -70,7 +73,7 @@ void SceneRenderer::DrawItems(const std::vector<::DrawItem>& items) {
     PrefetchPictures(items);
     for (const ::DrawItem& item : items) DrawItem(item);
     pictures_->DropPrefetched();
-    pictures_->Trim(redraws_, kKeepPictures);
+    pictures_->Trim(redraws_, kKeepPictures, kKeepPictureBytes);
     text_->Trim(redraws_, kKeepTexts);
 }
 
