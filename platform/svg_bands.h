@@ -1,0 +1,15 @@
+// Large SVGs are rasterised in horizontal bands, side by side on several threads. A band is the
+// same document with its root's height and viewBox narrowed to the band's rows: the rasteriser
+// has no clip of its own, and this way it only covers those rows, at the scale and place they
+// have in the whole picture.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The document that, rasterised `width` pixels wide, gives rows [first, first + rows) of the
+// whole picture rasterised at that width. Nothing when the root cannot be narrowed safely: it
+// is not the document's only <svg> element, its width or height is missing or not in pixels,
+// it has a preserveAspectRatio, or its viewBox has another shape than the picture.
+std::optional<std::string> SvgBandDocument(std::string_view svg, int width, int first, int rows);
