@@ -130,11 +130,12 @@ SDL_Surface* DecodeInBands(const std::string& bytes, const PictureInfo& info, in
         whole = whole && b.surface && b.surface->w == top->w && b.surface->h >= b.rows &&
                 b.surface->format->format == top->format->format;
     SDL_Surface* out = whole ? UntouchedSurface(top->w, height, top->format->format) : nullptr;
+    const size_t row = out ? size_t(out->w) * 4 : 0;  // the bands go as they are copied
     for (const Band& b : parts) {
         for (int y = 0; out && y < b.rows; ++y)
             std::memcpy(static_cast<char*>(out->pixels) + size_t(b.first + y) * out->pitch,
                         static_cast<const char*>(b.surface->pixels) + size_t(y) * b.surface->pitch,
-                        size_t(top->w) * 4);
+                        row);
         if (b.surface) SDL_FreeSurface(b.surface);
     }
     return out;
