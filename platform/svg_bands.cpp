@@ -31,7 +31,7 @@ size_t SkipProlog(std::string_view s) {
 
 struct Attribute {
     std::string_view name, value;
-    size_t begin, end;  // the whole attribute within the document
+    size_t begin, end;  // the whole attribute within the SVG text
 };
 
 // The attributes of the start tag whose name ends at `i`; false when the tag is not plain.

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-// The document that, rasterised `width` pixels wide, gives rows [first, first + rows) of the
+// The SVG text that, rasterised `width` pixels wide, gives rows [first, first + rows) of the
 // whole picture rasterised at that width. Nothing when the root cannot be narrowed safely: it
-// is not the document's only <svg> element, its width or height is missing or not in pixels,
+// is not the only <svg> element in the file, its width or height is missing or not in pixels,
 // it has a preserveAspectRatio, or its viewBox has another shape than the picture.
 std::optional<std::string> SvgBandDocument(std::string_view svg, int width, int first, int rows);

@@ -59,7 +59,7 @@ constexpr int64_t kBandBytes = int64_t{2} << 20;
 constexpr int kMinBandRows = 96, kMaxBands = 8;
 
 // A large SVG rasterised in bands side by side on several threads, the bands then put
-// together; null when it is not large, there is one core, or the document cannot be cut (it
+// together; null when it is not large, there is one core, or the SVG cannot be cut (it
 // is then rasterised in one piece).
 SDL_Surface* DecodeInBands(const std::string& bytes, const PictureInfo& info, int bucket) {
     int height = 0;
