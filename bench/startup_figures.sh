@@ -87,7 +87,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
         XDG_CACHE_HOME="$QB_WORK/cache" mapped "$name" "$@" >>"$QB_WORK/map" && break
         [[ $try == 3 ]] && exit 1
       done
-      sleep 1.5  # draws and settles on the menu
+      sleep 5  # the splash plays for about three seconds; then the menu settles
       awk "/^VmRSS/ { print \$2 }" "/proc/$pid/status" >>"$QB_WORK/rss"
       kill "$pid"; wait "$pid" 2>/dev/null || true
     done

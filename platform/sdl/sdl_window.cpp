@@ -148,6 +148,17 @@ SdlWindow::SdlWindow(Engine& engine, const WindowOptions& options) : engine_(eng
     lastTick_ = SDL_GetPerformanceCounter();
 }
 
+void SdlWindow::ReleaseFreedMemory() {
+    // Rasterising on helper threads leaves freed pages in their allocator arenas, about 2 MiB
+    // after a first run's pictures; handed back when the window goes idle after new pictures.
+    const uint64_t made = scene_->texturesCreated();
+    if (made == texturesAtTrim_) return;
+    texturesAtTrim_ = made;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 SdlWindow::~SdlWindow() {
     if (window_) SaveState();
     scene_.reset();
@@ -312,6 +323,7 @@ bool SdlWindow::Step(int maxWaitMs) {
         busy_ = true;
         --trailing_;
     } else {
+        if (busy_) ReleaseFreedMemory();
         busy_ = false;
     }
     if (busy_) {

@@ -67,6 +67,8 @@ class SdlWindow {
   private:
     void Handle(const SDL_Event& e);
     void RunFrame(double dt);
+    // Hands the allocator's freed pages back to the system once new pictures were made.
+    void ReleaseFreedMemory();
     void UpdateOutputSize();
     // Takes the window's size and place as the ones to keep, unless it is maximised or hidden.
     void NoteNormalPlacement();
@@ -81,10 +83,11 @@ class SdlWindow {
     std::string declinedGl_;
     std::string rendererWhy_;
     bool quit_ = false;
-    bool busy_ = true;       // frames run on real time until the engine is idle
-    bool shown_ = false;     // the first frame has been presented
-    int trailing_ = 0;       // frames still to run after the engine went idle
-    uint64_t lastTick_ = 0;  // performance counter at the last frame
+    bool busy_ = true;             // frames run on real time until the engine is idle
+    bool shown_ = false;           // the first frame has been presented
+    uint64_t texturesAtTrim_ = 0;  // textures made when freed memory was last handed back
+    int trailing_ = 0;             // frames still to run after the engine went idle
+    uint64_t lastTick_ = 0;        // performance counter at the last frame
     uint64_t frames_ = 0;
     uint64_t resets_ = 0;  // redraws of renderers lost to a device reset
 };
