@@ -1,29 +1,35 @@
 #!/usr/bin/env bash
 # Start-up and footprint figures of the optimised build, side by side with sgt-puzzles' Solo
-# when it is installed: the menu's --screenshot as a whole process (wall time, peak RSS from
-# /usr/bin/time -v), the time until the window is mapped under Xvfb (polled with xwininfo), and
-# the resident memory of the idle window (/proc/PID/status). Each Quartet figure is taken cold
-# (empty picture cache) and warm. Medians of RUNS runs.
+# when it is installed: the menu's --screenshot as a whole process (wall time around it, peak
+# RSS from /usr/bin/time -v), the time until the window is mapped under Xvfb (polled with
+# xwininfo) and until its first frame is on screen, and the resident memory of the idle window
+# on the menu (/proc/PID/status). Each Quartet figure is taken cold (empty picture cache) and
+# warm. The runs of Quartet and of the yardstick take turns, so a machine whose speed changes
+# during the script slows both alike. Medians of RUNS runs.
 # Usage: bench/startup_figures.sh [RUNS] [QUARTET_BINARY]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-10}
 bin=${2:-}
-if [[ -z $bin ]]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)" --target quartet >/dev/null
-  bin=build/release/quartet
+# Everything runs under one virtual display: the yardstick writes screenshots only with one.
+if [[ -z ${QB_UNDER_XVFB:-} ]]; then
+  if [[ -z $bin ]]; then
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)" --target quartet >/dev/null
+    bin=build/release/quartet
+  fi
+  QB_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$runs" "$(realpath "$bin")"
 fi
-bin=$(realpath "$bin")
 solo=/usr/games/sgt-solo
 [[ -x $solo ]] || solo=
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+column() { awk -v c="$1" '{ print $c }' "$2" | median; }
 
-# One process under /usr/bin/time -v: "seconds kib" on stdout. The wall time is taken with
-# nanoseconds around it (time's own is in hundredths, too coarse for these figures).
+# One process under /usr/bin/time -v: "seconds kib". The wall time is taken in nanoseconds
+# around it (time's own is in hundredths, too coarse for these figures).
 timed() {
   local start ns
   start=$(date +%s%N)
@@ -32,89 +38,81 @@ timed() {
   awk -v ns="$ns" '/Maximum resident/ { m = $NF } END { print ns / 1e9, m }' "$work/tv"
 }
 
-# Median wall time and peak RSS of RUNS runs of a command; "cold" empties the picture cache first.
-figure() {
-  local label=$1 mode=$2
-  shift 2
-  : >"$work/fig"
-  for _ in $(seq "$runs"); do
-    [[ $mode == cold ]] && rm -rf "$work/cache"
-    XDG_CACHE_HOME="$work/cache" timed "$@" >>"$work/fig"
-  done
-  local t m
-  t=$(awk '{ print $1 }' "$work/fig" | median)
-  m=$(awk '{ print $2 }' "$work/fig" | median)
-  awk -v l="$label" -v t="$t" -v m="$m" 'BEGIN { printf "  %-34s %6.3f s  peak %6.1f MiB\n", l, t, m / 1024 }'
-}
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+shot() { printf '  %-28s %6.3f s  peak %6s MiB\n' "$1" "$(column 1 "$2")" "$(mib "$(column 2 "$2")")"; }
 
 echo "menu --screenshot, whole process, median of $runs"
-"$bin" --scene Game --screenshot "$work/warm.png" --config-dir "$work/cfg" >/dev/null 2>&1
-figure "quartet (cold cache)" cold "$bin" --scene Game --screenshot "$work/s.png" --config-dir "$work/cfg"
-figure "quartet (warm cache)" warm "$bin" --scene Game --screenshot "$work/s.png" --config-dir "$work/cfg"
+quartet_shot=("$bin" --scene Game --screenshot "$work/s.png" --config-dir "$work/cfg")
+XDG_CACHE_HOME="$work/cache" "${quartet_shot[@]}" >/dev/null 2>&1 || true
+: >"$work/cold"; : >"$work/warm"; : >"$work/solo"
+for _ in $(seq "$runs"); do
+  XDG_CACHE_HOME="$work/cache" timed "${quartet_shot[@]}" >>"$work/warm"
+  rm -rf "$work/cache"
+  XDG_CACHE_HOME="$work/cache" timed "${quartet_shot[@]}" >>"$work/cold"
+  if [[ -n $solo ]]; then timed "$solo" --screenshot "$work/solo.png" >>"$work/solo"; fi
+done
+shot "quartet (cold cache)" "$work/cold"
+shot "quartet (warm cache)" "$work/warm"
+if [[ -n $solo ]]; then shot "sgt-solo --screenshot" "$work/solo"; fi
 
-# The window figures run under one virtual display, the yardstick's included.
-export QB_BIN=$bin QB_SOLO=$solo QB_WORK=$work QB_RUNS=$runs
-xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
-  set -euo pipefail
-  median() { sort -n | awk "{ v[NR] = \$1 } END { print v[int((NR + 1) / 2)] }"; }
-  # Milliseconds from launch until a window with this name is viewable, and until Quartet has
-  # put its first frame on screen ("-" for a program that does not say); the process is left
-  # in $pid.
-  mapped() {
-    local name=$1; shift
-    rm -f "$QB_WORK/first"
-    local start=$(date +%s%N)
-    QUARTET_FIRST_FRAME_FILE="$QB_WORK/first" "$@" >"$QB_WORK/log" 2>&1 &
-    pid=$!
-    until xwininfo -name "$name" 2>/dev/null | grep -q IsViewable; do
-      kill -0 "$pid" 2>/dev/null || { echo "  $name did not open:" >&2; tail -5 "$QB_WORK/log" >&2; return 1; }
-      sleep 0.002
-    done
-    local seen=$(date +%s%N) first=-
-    if [[ $name == Quartet ]]; then
-      for _ in $(seq 500); do [[ -s $QB_WORK/first ]] && break; sleep 0.01; done
-      [[ -s $QB_WORK/first ]] && first=$((($(cat "$QB_WORK/first") - start) / 1000000))
-    fi
-    echo "$(((seen - start) / 1000000)) $first"
-  }
-  window() {
-    local label=$1 name=$2 mode=$3; shift 3
-    : >"$QB_WORK/map"; : >"$QB_WORK/rss"
-    for _ in $(seq "$QB_RUNS"); do
-      [[ $mode == cold ]] && rm -rf "$QB_WORK/cache"
-      # Under the polling, Xvfb now and then refuses a connection: such a launch is tried again.
-      for try in 1 2 3; do
-        XDG_CACHE_HOME="$QB_WORK/cache" mapped "$name" "$@" >>"$QB_WORK/map" && break
-        [[ $try == 3 ]] && exit 1
-      done
-      sleep 5  # the splash plays for about three seconds; then the menu settles
-      awk "/^VmRSS/ { print \$2 }" "/proc/$pid/status" >>"$QB_WORK/rss"
-      kill "$pid"; wait "$pid" 2>/dev/null || true
-    done
-    local first=-
-    [[ $name == Quartet ]] && first="$(awk "{ print \$2 }" "$QB_WORK/map" | median) ms"
-    awk -v l="$label" -v t="$(awk "{ print \$1 }" "$QB_WORK/map" | median)" -v f="$first" \
-      -v r="$(median <"$QB_WORK/rss")" \
-      "BEGIN { printf \"  %-26s mapped %5d ms  first frame %7s  idle RSS %6.1f MiB\n\", l, t, f, r / 1024 }"
-  }
-  echo "window under Xvfb (no GPU), median of $QB_RUNS"
-  window "quartet (cold cache)" Quartet cold "$QB_BIN" --config-dir "$QB_WORK/cfg"
-  window "quartet (warm cache)" Quartet warm "$QB_BIN" --config-dir "$QB_WORK/cfg"
-  window "quartet --software" Quartet warm "$QB_BIN" --software --config-dir "$QB_WORK/cfg"
-  echo "  log of the last window: $(grep -i "renderer" "$QB_WORK/log" || echo "nothing of its renderer")"
-  if [[ -n $QB_SOLO ]]; then
-    window "sgt-solo" Solo warm "$QB_SOLO"
-    # The yardstick writes a screenshot only with a display.
-    : >"$QB_WORK/fig"
-    for _ in $(seq "$QB_RUNS"); do
-      start=$(date +%s%N)
-      /usr/bin/time -v -o "$QB_WORK/tv" "$QB_SOLO" --screenshot "$QB_WORK/solo.png" >/dev/null 2>&1 || true
-      ns=$(($(date +%s%N) - start))
-      awk -v ns="$ns" "/Maximum resident/ { m = \$NF } END { print ns / 1e9, m }" "$QB_WORK/tv" >>"$QB_WORK/fig"
-    done
-    awk -v t="$(awk "{ print \$1 }" "$QB_WORK/fig" | median)" -v m="$(awk "{ print \$2 }" "$QB_WORK/fig" | median)" \
-      "BEGIN { printf \"  %-34s %6.3f s  peak %6.1f MiB\n\", \"sgt-solo --screenshot\", t, m / 1024 }"
-  else
-    echo "  (sgt-puzzles not installed: no yardstick)"
+# Milliseconds from launch until a window with this name is viewable, and until Quartet has put
+# its first frame on screen ("-" for a program that does not say), into $work/figures; the
+# process is left in $pid.
+mapped() {
+  local name=$1 start seen first=-
+  shift
+  rm -f "$work/first"
+  start=$(date +%s%N)
+  QUARTET_FIRST_FRAME_FILE="$work/first" "$@" >"$work/log" 2>&1 &
+  pid=$!
+  until xwininfo -name "$name" 2>/dev/null | grep -q IsViewable; do
+    kill -0 "$pid" 2>/dev/null || { echo "  $name did not open:" >&2; tail -5 "$work/log" >&2; return 1; }
+    sleep 0.002
+  done
+  seen=$(date +%s%N)
+  if [[ $name == Quartet ]]; then
+    for _ in $(seq 500); do [[ -s $work/first ]] && break; sleep 0.01; done
+    [[ -s $work/first ]] && first=$((($(cat "$work/first") - start) / 1000000))
   fi
-'
+  echo "$(((seen - start) / 1000000)) $first" >"$work/figures"
+}
+
+# One launch of a window: "mapped first-frame idle-kib" appended to FILE.
+window_once() {
+  local file=$1 name=$2 mode=$3 try
+  shift 3
+  if [[ $mode == cold ]]; then rm -rf "$work/cache"; fi
+  # Under the polling, Xvfb now and then refuses a connection: such a launch is tried again.
+  for try in 1 2 3; do
+    XDG_CACHE_HOME="$work/cache" mapped "$name" "$@" && break
+    [[ $try == 3 ]] && exit 1
+  done
+  sleep 5  # the splash plays for about three seconds; then the menu settles
+  echo "$(cat "$work/figures") $(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")" >>"$file"
+  if [[ $name == Quartet && ! -s $work/renderer ]]; then
+    grep -i renderer "$work/log" >"$work/renderer" || true
+  fi
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+
+window_line() {
+  local first=-
+  [[ $(column 2 "$2") != - ]] && first="$(column 2 "$2") ms"
+  printf '  %-26s mapped %5d ms  first frame %7s  idle RSS %6s MiB\n' "$1" "$(column 1 "$2")" \
+    "$first" "$(mib "$(column 3 "$2")")"
+}
+
+echo "window under Xvfb (no GPU), median of $runs"
+: >"$work/wcold"; : >"$work/wwarm"; : >"$work/wsoft"; : >"$work/wsolo"
+for _ in $(seq "$runs"); do
+  window_once "$work/wcold" Quartet cold "$bin" --config-dir "$work/cfg"
+  window_once "$work/wwarm" Quartet warm "$bin" --config-dir "$work/cfg"
+  window_once "$work/wsoft" Quartet warm "$bin" --software --config-dir "$work/cfg"
+  if [[ -n $solo ]]; then window_once "$work/wsolo" Solo warm "$solo"; fi
+done
+window_line "quartet (cold cache)" "$work/wcold"
+window_line "quartet (warm cache)" "$work/wwarm"
+window_line "quartet --software" "$work/wsoft"
+if [[ -n $solo ]]; then window_line "sgt-solo" "$work/wsolo"; else echo "  (sgt-puzzles not installed: no yardstick)"; fi
+echo "  the window's log: $(cat "$work/renderer" 2>/dev/null || echo "nothing of its renderer")"

@@ -1,11 +1,14 @@
 // SDL, SDL2_ttf and SDL2_image start-up.
 #include "sdl_system.h"
 
+#include "sdl_memory.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 SdlSystem::SdlSystem(bool video) {
+    UseLargePagesForSdl();  // before SDL's first allocation
     // The program draws portrait content itself; the desktop's compositor may stay on.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(video ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0) != 0) {
