@@ -1,5 +1,6 @@
 // quartet: the window for players, --screenshot for a picture of a scene, --driver for tests
 // and automation. Picks the backend, loads the first scene and runs the loop.
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -39,6 +40,24 @@ std::optional<std::string> StartScene(const SceneLoader& loader, const Options& 
     auto names = loader.Names();
     if (!names.empty()) return names.front();
     return std::nullopt;
+}
+
+// A screenshot is the whole of its run, and the picture is written: the system takes the
+// memory back at once, some milliseconds sooner than taking the scene, the renderer and the
+// libraries down piece by piece (nothing is left to save: the preference store writes when
+// asked, never at exit). Builds with the address sanitizer tear down as usual, so that their
+// leak check covers this path too.
+void EndScreenshotRun() {
+#if defined(__SANITIZE_ADDRESS__)
+    return;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return;
+#endif
+#endif
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(0);
 }
 
 std::string Join(const std::vector<std::string>& names) {
@@ -136,6 +155,7 @@ int Run(int argc, char** argv) {
             std::cerr << "quartet: " << target.error() << "\n";
             return 1;
         }
+        EndScreenshotRun();
         return 0;
     }
     if (o.driver) {

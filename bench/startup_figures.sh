@@ -4,8 +4,8 @@
 # RSS from /usr/bin/time -v), the time until the window is mapped under Xvfb (polled with
 # xwininfo) and until its first frame is on screen, and the resident memory of the idle window
 # on the menu (/proc/PID/status). Each Quartet figure is taken cold (empty picture cache) and
-# warm. The runs of Quartet and of the yardstick take turns, so a machine whose speed changes
-# during the script slows both alike. Medians of RUNS runs.
+# warm. Quartet's runs and the yardstick's take turns, so a machine whose speed changes during
+# the script slows both alike. Medians of RUNS runs.
 # Usage: bench/startup_figures.sh [RUNS] [QUARTET_BINARY]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,11 +45,15 @@ echo "menu --screenshot, whole process, median of $runs"
 quartet_shot=("$bin" --scene Game --screenshot "$work/s.png" --config-dir "$work/cfg")
 XDG_CACHE_HOME="$work/cache" "${quartet_shot[@]}" >/dev/null 2>&1 || true
 : >"$work/cold"; : >"$work/warm"; : >"$work/solo"
+# Warm runs take turns with the yardstick's; the cold ones, which write the cache anew, come
+# after, so their writing does not fall on the warm runs.
 for _ in $(seq "$runs"); do
   XDG_CACHE_HOME="$work/cache" timed "${quartet_shot[@]}" >>"$work/warm"
+  if [[ -n $solo ]]; then timed "$solo" --screenshot "$work/solo.png" >>"$work/solo"; fi
+done
+for _ in $(seq "$runs"); do
   rm -rf "$work/cache"
   XDG_CACHE_HOME="$work/cache" timed "${quartet_shot[@]}" >>"$work/cold"
-  if [[ -n $solo ]]; then timed "$solo" --screenshot "$work/solo.png" >>"$work/solo"; fi
 done
 shot "quartet (cold cache)" "$work/cold"
 shot "quartet (warm cache)" "$work/warm"
