@@ -27,22 +27,16 @@ bool Open(const SU_GameManager& c, int row, int col) {
 }  // namespace
 
 void SU_KeyboardInput::Update() {
-    for (const std::string& name : engine().input().KeysThisFrame()) Key(name);
+    Input& input = engine().input();
+    const std::vector<std::string> keys = input.KeysThisFrame();
+    for (const std::string& name : keys)
+        if (Key(name)) input.Use(name);
 }
 
 bool SU_KeyboardInput::Key(const std::string& name) {
     SU_GameManager* c = SU_GameManager::Instance.get();
     if (!c || !c->GetCasilla(0)) return false;
     if (Showing(c->Settings) || Showing(c->FadeInOut) || Showing(c->FadeIn)) return false;
-    if (name == "Return" || name == "Keypad Enter") {
-        if (Showing(c->loseScene))
-            c->PressCorrectButton();
-        else if (Showing(c->winScene))
-            c->PressNextLevelButton();
-        else
-            return false;
-        return true;
-    }
     if (Showing(c->winScene) || Showing(c->loseScene)) return false;
     if (name == "Up")
         Move(*c, -1, 0);

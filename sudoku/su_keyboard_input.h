@@ -1,7 +1,8 @@
 // Keyboard play for desktop players: arrows move the selection over the open cells (from the
 // centre when none is selected), 1-9 and the keypad digits enter, Backspace, Delete and 0 empty
-// the cell, Return presses the shown display's button. Nothing reaches the board behind the
-// settings panel, a fade or a result display.
+// the cell; the keys it acts on are marked used, so the keyboard focus leaves them alone
+// (Return presses the shown display's button as its default node). Nothing reaches the board
+// behind the settings panel, a fade or a result display.
 #pragma once
 
 #include <string>

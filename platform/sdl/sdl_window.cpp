@@ -271,15 +271,33 @@ void SdlWindow::Handle(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             in.PointerMove(ToCanvas(e.motion.x, e.motion.y));
             break;
-        case SDL_KEYDOWN:
-            if (!e.key.repeat) in.Key(SDL_GetKeyName(e.key.keysym.sym));
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;
+            const Uint16 held = e.key.keysym.mod;
+            if (e.key.keysym.sym == SDLK_F11) {
+                ToggleFullScreen();
+                break;
+            }
+            unsigned mods = 0;
+            if (held & KMOD_SHIFT) mods |= kModShift;
+            if (held & KMOD_CTRL) mods |= kModCtrl;
+            if (held & KMOD_ALT) mods |= kModAlt;
+            in.Key(SDL_GetKeyName(e.key.keysym.sym), mods);
             break;
+        }
         case SDL_TEXTINPUT:
             in.Text(e.text.text);
             break;
         default:
             break;
     }
+}
+
+void SdlWindow::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateOutputSize();
+    scene_->Invalidate();
 }
 
 void SdlWindow::RunFrame(double dt) {
