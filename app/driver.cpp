@@ -162,32 +162,11 @@ json Driver::Execute(const json& c) {
     if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") return Pointer(cmd, c);
     if (cmd == "key") {
         std::string key = StringField(c, "key");
-        // Modifiers come first, joined by '+': "Shift+Tab", "Ctrl+Q".
-        unsigned mods = 0;
-        std::string prefix;
-        for (bool more = true; more;) {
-            more = false;
-            for (auto [word, bit] : {std::pair{"shift+", kModShift}, std::pair{"ctrl+", kModCtrl},
-                                     std::pair{"alt+", kModAlt}}) {
-                const size_t n = std::string(word).size();
-                std::string lower;
-                for (char ch : key.substr(0, n))
-                    lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-                if (key.size() > n && lower == word && !(mods & bit)) {
-                    mods |= bit;
-                    key = key.substr(n);
-                    more = true;
-                }
-            }
-        }
         auto name = CanonicalKeyName(key);
-        if (!name) throw CommandError("unknown key name: " + StringField(c, "key"));
-        if (mods & kModShift) prefix += "Shift+";
-        if (mods & kModCtrl) prefix += "Ctrl+";
-        if (mods & kModAlt) prefix += "Alt+";
-        engine_.input().Key(*name, mods);
+        if (!name) throw CommandError("unknown key name: " + key);
+        engine_.input().Key(*name);
         Frame();
-        return Ok({{"frames", 1}, {"key", prefix + *name}});
+        return Ok({{"frames", 1}, {"key", *name}});
     }
     if (cmd == "text") {
         engine_.input().Text(StringField(c, "text"));

@@ -237,7 +237,8 @@ void Engine::Frame(double dt) {
     RunStarts();   // 1
     RouteInput();  // 2
     focus_->TakeEnterKeys();
-    if (input_.KeyPressedWith("Q", kModCtrl)) device_->Quit();
+    for (const KeyStroke& k : input_.strokes_)
+        if (k.key == "Q" && k.ctrl && !k.shift && !k.alt) device_->Quit();
     // One snapshot serves both per-frame passes: nothing can start between them.
     std::vector<Ref<Component>> live = Snapshot();
     for (auto& ref : live)  // 3
@@ -354,7 +355,7 @@ void Engine::TapNow(Vec2 p) {
 
 void Engine::RouteInput() {
     input_.keys_.clear();
-    input_.keyMods_.clear();
+    input_.strokes_.clear();
     input_.used_.clear();
     input_.text_.clear();
     input_.released_ = false;
@@ -363,8 +364,8 @@ void Engine::RouteInput() {
     for (auto& e : queue) {
         switch (e.kind) {
             case Input::Kind::Key:
-                input_.keys_.push_back(e.text);
-                input_.keyMods_.push_back(e.mods);
+                input_.strokes_.push_back(KeyStroke::Parse(e.text));
+                input_.keys_.push_back(input_.strokes_.back().key);
                 break;
             case Input::Kind::Text:
                 input_.text_ += e.text;

@@ -126,7 +126,7 @@ void KeyboardFocus::TakeEnterKeys() {
         if (!target) target = DefaultNode();
         if (!target) return;  // the game's key
         in.keys_.erase(in.keys_.begin() + static_cast<long>(i));
-        in.keyMods_.erase(in.keyMods_.begin() + static_cast<long>(i));
+        in.strokes_.erase(in.strokes_.begin() + static_cast<long>(i));
         engine_.TapNow(target->ScreenRect().Center());
         return;  // one press a frame
     }
@@ -187,15 +187,15 @@ void KeyboardFocus::Arrow(Vec2 dir) {
 void KeyboardFocus::MoveByKeys() {
     const Input& in = engine_.input();
     for (size_t i = 0; i < in.keys_.size(); ++i) {
-        const std::string& key = in.keys_[i];
-        const unsigned mods = in.keyMods_[i];
+        const KeyStroke& stroke = in.strokes_[i];
+        const std::string& key = stroke.key;
         if (in.Used(key)) {
             visible_ = false;  // the game answered: its own marker shows where it is
             continue;
         }
-        if (key == "Tab" && (mods & (kModCtrl | kModAlt)) == 0)
-            Step(mods & kModShift ? -1 : 1);
-        else if (mods != 0)
+        if (key == "Tab" && !stroke.ctrl && !stroke.alt)
+            Step(stroke.shift ? -1 : 1);
+        else if (stroke.ctrl || stroke.shift || stroke.alt)
             continue;
         else if (key == "Up")
             Arrow({0, -1});

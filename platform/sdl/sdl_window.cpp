@@ -271,20 +271,18 @@ void SdlWindow::Handle(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             in.PointerMove(ToCanvas(e.motion.x, e.motion.y));
             break;
-        case SDL_KEYDOWN: {
-            if (e.key.repeat) break;
-            const Uint16 held = e.key.keysym.mod;
+        case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11) {
-                ToggleFullScreen();
-                break;
+                if (!e.key.repeat) ToggleFullScreen();
+            } else if (!e.key.repeat) {
+                KeyStroke stroke;
+                stroke.key = SDL_GetKeyName(e.key.keysym.sym);
+                stroke.ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+                stroke.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+                stroke.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+                in.Key(stroke.Written());
             }
-            unsigned mods = 0;
-            if (held & KMOD_SHIFT) mods |= kModShift;
-            if (held & KMOD_CTRL) mods |= kModCtrl;
-            if (held & KMOD_ALT) mods |= kModAlt;
-            in.Key(SDL_GetKeyName(e.key.keysym.sym), mods);
             break;
-        }
         case SDL_TEXTINPUT:
             in.Text(e.text.text);
             break;
