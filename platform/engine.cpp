@@ -341,6 +341,7 @@ SceneNode* Engine::Pick2D(Vec2 p) {
 
 void Engine::RouteInput() {
     input_.keys_.clear();
+    input_.strokes_.clear();
     input_.text_.clear();
     input_.released_ = false;
     std::vector<Input::Event> queue;
@@ -348,7 +349,8 @@ void Engine::RouteInput() {
     for (auto& e : queue) {
         switch (e.kind) {
             case Input::Kind::Key:
-                input_.keys_.push_back(e.text);
+                input_.strokes_.push_back(KeyStroke::Parse(e.text));
+                input_.keys_.push_back(input_.strokes_.back().key);
                 break;
             case Input::Kind::Text:
                 input_.text_ += e.text;

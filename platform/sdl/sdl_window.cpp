@@ -272,7 +272,14 @@ void SdlWindow::Handle(const SDL_Event& e) {
             in.PointerMove(ToCanvas(e.motion.x, e.motion.y));
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat) in.Key(SDL_GetKeyName(e.key.keysym.sym));
+            if (!e.key.repeat) {
+                KeyStroke stroke;
+                stroke.key = SDL_GetKeyName(e.key.keysym.sym);
+                stroke.ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+                stroke.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+                stroke.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+                in.Key(stroke.Written());
+            }
             break;
         case SDL_TEXTINPUT:
             in.Text(e.text.text);
