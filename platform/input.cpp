@@ -33,3 +33,7 @@ KeyStroke KeyStroke::Parse(const std::string& written) {
 std::string KeyStroke::Written() const {
     return std::string(ctrl ? "Ctrl+" : "") + (shift ? "Shift+" : "") + (alt ? "Alt+" : "") + key;
 }
+
+bool Input::Used(const std::string& name) const {
+    return std::find(used_.begin(), used_.end(), name) != used_.end();
+}

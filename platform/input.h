@@ -52,6 +52,9 @@ class Input {
     const std::vector<std::string>& KeysThisFrame() const { return keys_; }
     // The same keys in the same order, each with its modifiers.
     const std::vector<KeyStroke>& StrokesThisFrame() const { return strokes_; }
+    // A game marks the keys it acted on, so the keyboard focus leaves them alone.
+    void Use(const std::string& name) { used_.push_back(name); }
+    bool Used(const std::string& name) const;
     const std::string& TextThisFrame() const { return text_; }
     bool PrimaryReleased() const { return released_; }
     Vec2 ReleasePosition() const { return releasePos_; }
@@ -60,9 +63,11 @@ class Input {
 
   private:
     friend class Engine;
+    friend class KeyboardFocus;
     std::vector<Event> queue_;
     std::vector<std::string> keys_;
     std::vector<KeyStroke> strokes_;
+    std::vector<std::string> used_;
     std::string text_;
     bool released_ = false;
     Vec2 releasePos_;

@@ -49,7 +49,9 @@ SceneNode* BuildCellTemplate(Engine& engine) {
     color->Stretch();
     color->AddComponent<Picture>("Sudoku/cell");
     // The controller plays the tap itself, so the background has no click of its own.
-    color->AddComponent<Button>()->pressedScale = 1;
+    auto* press = color->AddComponent<Button>();
+    press->pressedScale = 1;
+    press->focusable = false;  // the arrows select cells; the focus ring skips them
     SceneNode* selector = cell->AddChild("Selector");
     selector->Stretch(-6, -6, -6, -6);
     selector->AddComponent<Picture>("Sudoku/cell_selector")->raycastTarget = false;

@@ -28,7 +28,10 @@ bool Open(const SU_GameManager& c, int row, int col) {
 }  // namespace
 
 void SU_KeyboardInput::Update() {
-    for (const KeyStroke& stroke : engine().input().StrokesThisFrame()) Key(stroke.Written());
+    Input& input = engine().input();
+    const std::vector<KeyStroke> strokes = input.StrokesThisFrame();
+    for (const KeyStroke& stroke : strokes)
+        if (Key(stroke.Written())) input.Use(stroke.key);
 }
 
 bool SU_KeyboardInput::Key(const std::string& written) {
@@ -37,15 +40,6 @@ bool SU_KeyboardInput::Key(const std::string& written) {
     SU_GameManager* c = SU_GameManager::Instance.get();
     if (!c || !c->GetCasilla(0)) return false;
     if (Showing(c->Settings) || Showing(c->FadeInOut) || Showing(c->FadeIn)) return false;
-    if (name == "Return" || name == "Keypad Enter") {
-        if (Showing(c->loseScene))
-            c->PressCorrectButton();
-        else if (Showing(c->winScene))
-            c->PressNextLevelButton();
-        else
-            return false;
-        return true;
-    }
     if (Showing(c->winScene) || Showing(c->loseScene)) return false;
     if ((stroke.ctrl && name == "Z") || (!stroke.ctrl && name == "U")) {
         c->PressUndoButton();

@@ -1,8 +1,9 @@
 // Keyboard play for desktop players: arrows move the selection over the open cells (from the
 // centre when none is selected), 1-9 and the keypad digits enter, Backspace, Delete and 0 empty
-// the cell, Shift with a digit notes it, N switches notes on and off, U and Ctrl+Z undo, Return
-// presses the shown display's button. Nothing reaches the board behind the settings panel, a
-// fade or a result display.
+// the cell, Shift with a digit notes it, N switches notes on and off, U and Ctrl+Z undo. The
+// keys it acts on are marked used, so the keyboard focus leaves them alone (Return presses the
+// shown display's button as the focus's default node). Nothing reaches the board behind the
+// settings panel, a fade or a result display.
 #pragma once
 
 #include <string>
