@@ -16,7 +16,7 @@ TEST(HangmanRound, StartsWithSlotsLastCharacterFirstAndTheSubject) {
     EXPECT_GT(w.Slots().back()->node().ScreenRect().x, w.Slots().front()->node().ScreenRect().x);
     EXPECT_EQ(w.Label("ThemeText"), u"Snacks");
     EXPECT_EQ(w.Label("ScoreText"), u"Round <color=#0000FFFF>1</color>");
-    EXPECT_EQ(w.Label("RecordText"), u"Best <color=#0000FFFF>0</color>");
+    EXPECT_EQ(w.Label("RecordText"), u"Record <color=#0000FFFF>0</color>");
     EXPECT_EQ(w.hm().lives(), 7);
     EXPECT_EQ(w.PartsShownCount(), 0);
     // A character shown from the start is resolved and has no underline.
@@ -111,7 +111,7 @@ TEST(HangmanRound, WinRaisesTheRoundAndTheRecordAndSavesThem) {
         EXPECT_EQ(w.Label("ScoreText"),
                   u"Round <color=#0000FFFF>" + Unicode::Number(c.newRound) + u"</color>");
         EXPECT_EQ(w.Label("RecordText"),
-                  u"Best <color=#0000FFFF>" + Unicode::Number(c.newRecord) + u"</color>");
+                  u"Record <color=#0000FFFF>" + Unicode::Number(c.newRecord) + u"</color>");
     }
 }
 

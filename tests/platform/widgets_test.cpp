@@ -18,7 +18,7 @@ TEST(Markup, ColorTagsBecomeRuns) {
         std::u16string text;
         std::vector<TextRun> runs;
     } cases[] = {
-        {u"Best <color=#0000FFFF>12</color>", {{u"Record ", base}, {u"12", blue}}},
+        {u"Record <color=#0000FFFF>12</color>", {{u"Record ", base}, {u"12", blue}}},
         {u"plain", {{u"plain", base}}},
         {u"<color=#0000FF>x</color>y", {{u"x", blue}, {u"y", base}}},
         {u"<color=#nothex>x</color>", {{u"<color=#nothex>x</color>", base}}},
