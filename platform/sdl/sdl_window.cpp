@@ -14,6 +14,7 @@
 #include <malloc.h>
 #endif
 
+#include "event_input.h"
 #include "frame_pacing.h"
 #include "platform/engine.h"
 #include "renderer_choice.h"
@@ -221,7 +222,6 @@ Vec2 SdlWindow::ToCanvas(float x, float y) const {
 }
 
 void SdlWindow::Handle(const SDL_Event& e) {
-    Input& in = engine_.input();
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
@@ -260,24 +260,8 @@ void SdlWindow::Handle(const SDL_Event& e) {
             scene_ = std::make_unique<SceneRenderer>(renderer_, engine_);
             UpdateOutputSize();
             break;
-        // Touches arrive as mouse events too (SDL's default), so one path serves both.
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT)
-                in.PointerDown(ToCanvas(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) in.PointerUp(ToCanvas(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            in.PointerMove(ToCanvas(e.motion.x, e.motion.y));
-            break;
-        case SDL_KEYDOWN:
-            if (!e.key.repeat) in.Key(SDL_GetKeyName(e.key.keysym.sym));
-            break;
-        case SDL_TEXTINPUT:
-            in.Text(e.text.text);
-            break;
         default:
+            RouteInputEvent(e, engine_.input(), [this](float x, float y) { return ToCanvas(x, y); });
             break;
     }
 }
