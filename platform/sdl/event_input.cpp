@@ -9,7 +9,8 @@ bool RouteInputEvent(const SDL_Event& e, Input& in,
                      const std::function<Vec2(float x, float y)>& toCanvas) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) in.PointerDown(toCanvas(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT)
+                in.PointerDown(toCanvas(e.button.x, e.button.y));
             return true;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) in.PointerUp(toCanvas(e.button.x, e.button.y));

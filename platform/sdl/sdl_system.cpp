@@ -8,7 +8,7 @@
 #include <SDL2/SDL_ttf.h>
 
 SdlSystem::SdlSystem(bool video) {
-#ifndef __EMSCRIPTEN__  // a page's memory is one heap; there are no pages to ask for
+#ifndef __EMSCRIPTEN__      // a page's memory is one heap; there are no pages to ask for
     UseLargePagesForSdl();  // before SDL's first allocation
 #endif
     // The program draws portrait content itself; the desktop's compositor may stay on.

@@ -261,7 +261,8 @@ void SdlWindow::Handle(const SDL_Event& e) {
             UpdateOutputSize();
             break;
         default:
-            RouteInputEvent(e, engine_.input(), [this](float x, float y) { return ToCanvas(x, y); });
+            RouteInputEvent(e, engine_.input(),
+                            [this](float x, float y) { return ToCanvas(x, y); });
             break;
     }
 }

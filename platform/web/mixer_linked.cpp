@@ -4,7 +4,7 @@
 
 const MixerLibrary* LoadMixerLibrary(const std::string&, std::string&) {
     static const MixerLibrary linked{
-        Mix_Init,       Mix_Quit,  Mix_OpenAudio,   Mix_CloseAudio, Mix_AllocateChannels,
+        Mix_Init,       Mix_Quit,      Mix_OpenAudio,        Mix_CloseAudio,  Mix_AllocateChannels,
         Mix_LoadWAV_RW, Mix_FreeChunk, Mix_PlayChannelTimed, Mix_HaltChannel, Mix_Volume,
         Mix_Playing,    Mix_GetChunk};
     return &linked;

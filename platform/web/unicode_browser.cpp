@@ -67,7 +67,10 @@ std::u16string FromUtf8(std::string_view utf8) {
             continue;
         }
         // The longest start of a well-formed sequence counts as one fault, as in ICU.
-        int need = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 0;
+        int need = b >= 0xC2 && b <= 0xDF   ? 1
+                   : b >= 0xE0 && b <= 0xEF ? 2
+                   : b >= 0xF0 && b <= 0xF4 ? 3
+                                            : 0;
         char32_t cp = need == 1 ? b & 0x1F : need == 2 ? b & 0x0F : b & 0x07;
         size_t k = i + 1;
         int got = 0;

@@ -88,7 +88,8 @@ void WebWindow::FollowPageSize() {
     double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, options_.maxPixelRatio);
     int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
     int h = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
-    cssBox_ = Letterbox::Fit(static_cast<int>(std::lround(cssW)), static_cast<int>(std::lround(cssH)));
+    cssBox_ =
+        Letterbox::Fit(static_cast<int>(std::lround(cssW)), static_cast<int>(std::lround(cssH)));
     resized_ = false;
     if (w == pixelW_ && h == pixelH_) return;
     pixelW_ = w, pixelH_ = h;
@@ -204,9 +205,10 @@ bool WebWindow::SavePng(const std::string& file, std::string& error) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels,
-                                        s->pitch) == 0 &&
-              IMG_SavePNG(s, file.c_str()) == 0;
+    bool ok =
+        s &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0 &&
+        IMG_SavePNG(s, file.c_str()) == 0;
     if (s && !ok && error.empty()) error = SDL_GetError();
     SDL_FreeSurface(s);
     return ok;

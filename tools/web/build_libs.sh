@@ -4,8 +4,8 @@
 # libraries into one prefix, from Debian's source packages. Each library's sources are
 # compiled straight with emcc: their configure scripts would run emcc hundreds of times.
 #   tools/web/build_libs.sh SOURCES PREFIX JOBS
-# SOURCES holds the unpacked source packages (script/web fetches them); PREFIX gets include/
-# and lib/.
+# SOURCES holds the unpacked source packages, each under its package's name (script/web
+# fetches them); PREFIX gets include/ and lib/.
 set -euo pipefail
 src=$1 prefix=$2 jobs=${3:-2}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,9 +13,8 @@ work=$prefix/obj
 rm -rf "$prefix"
 mkdir -p "$prefix/include/SDL2" "$prefix/lib" "$work"
 
-one() { ls -d "$src"/$1 | head -1; }
-sdl=$(one 'libsdl2-2*') ttf=$(one 'libsdl2-ttf-*') img=$(one 'libsdl2-image-*')
-mix=$(one 'libsdl2-mixer-*') ft=$(one 'freetype-*') hb=$(one 'harfbuzz-*')
+sdl=$src/libsdl2 ttf=$src/libsdl2-ttf img=$src/libsdl2-image
+mix=$src/libsdl2-mixer ft=$src/freetype hb=$src/harfbuzz
 
 # Size matters more than speed for everything but the drawing paths, which run on the GPU.
 common=(-Os -w -fno-exceptions)
