@@ -4,11 +4,15 @@
 //   1. first-active hooks (Start) of components that became active since the last frame
 //      (creation hooks, Awake and OnEnable, already ran at creation or activation)
 //   2. input: queued pointer events are routed to the widgets under the pointer, keys and text
-//      are made visible to this frame's Update
-//   3. per-frame hooks (Update), in tree order: the scene's nodes, then the survivors
+//      are made visible to this frame's Update; Return or Space press the keyboard focus (or
+//      the default node) when there is one, and are then taken out of the frame's keys;
+//      Ctrl+Q asks the device to quit
+//   3. per-frame hooks (Update), in tree order: the scene's nodes, then the survivors; then
+//      Tab, Shift+Tab and the arrows no component used move the keyboard focus
 //   4. due timed calls and routine steps, earliest first
 //   5. animation players advance; their events call named methods on their node's components
-//   6. end-of-frame hooks (LateUpdate), then layouts arrange their children
+//   6. end-of-frame hooks (LateUpdate), then layouts arrange their children, then the focus
+//      ring follows its node
 //   7. the scene change asked for this frame takes effect; deferred destroys run
 //   8. the backend draws, and only when the picture changed
 #pragma once
@@ -24,6 +28,7 @@
 #include "delayed_call.h"
 #include "device.h"
 #include "input.h"
+#include "keyboard_focus.h"
 #include "log.h"
 #include "preference_store.h"
 #include "random.h"
@@ -35,6 +40,8 @@
 // Reference canvas: portrait, letterboxed into the window by the backend.
 inline constexpr float kCanvasWidth = 1080;
 inline constexpr float kCanvasHeight = 1920;
+
+struct DrawItem;
 
 struct Services {
     std::unique_ptr<PreferenceStore> prefs;
@@ -61,6 +68,7 @@ class Engine {
     Input& input() { return input_; }
     DelayedCall& delayed() { return delayed_; }
     SceneLoader& scenes() { return loader_; }
+    KeyboardFocus& focus() { return *focus_; }
 
     // Virtual seconds since the engine started; advanced only by frames.
     double time() const { return time_; }
@@ -116,6 +124,9 @@ class Engine {
 
     // The topmost node with a pointer-blocking widget under a canvas point.
     SceneNode* PickWidget(Vec2 canvasPoint);
+    static SceneNode* PickWidgetIn(const std::vector<DrawItem>& drawOrder, Vec2 canvasPoint);
+    // A pointer press and release at a canvas point, routed now as a finger's would be.
+    void TapNow(Vec2 canvasPoint);
     // The collider node under a scene point (2D picking), topmost first.
     SceneNode* Pick2D(Vec2 scenePoint);
 
@@ -170,6 +181,7 @@ class Engine {
     Input input_;
     DelayedCall delayed_;
     SceneLoader loader_;
+    std::unique_ptr<KeyboardFocus> focus_;
 
     std::unique_ptr<SceneNode> sceneRoot_;
     std::unique_ptr<SceneNode> survivors_;

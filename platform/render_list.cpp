@@ -43,6 +43,9 @@ std::vector<DrawItem> DrawOrder(Engine& engine, bool withColliders) {
                   out);
     std::stable_sort(out.begin(), out.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.layer < b.layer; });
+    // The keyboard focus ring, over everything; pointers never pick it.
+    if (!withColliders)
+        Visit(engine.focus().overlay(), Affine{}, {kCanvasWidth, kCanvasHeight}, 0, false, out);
     return out;
 }
 

@@ -61,7 +61,7 @@ void BuildHangmanScene(Engine& engine, SceneNode& root) {
 
     SceneNode* game = root.AddChild("Game");
     game->Stretch();
-    auto* keys = game->AddComponent<HM_KeyboardInput>();
+    game->AddComponent<HM_KeyboardInput>();
     controller->Game = game;
     BuildDrawing(*game, *controller);
     BuildBoard(engine, *game, *controller);
@@ -72,7 +72,7 @@ void BuildHangmanScene(Engine& engine, SceneNode& root) {
                                                    *controller, "PressClueButton", u"hm_clue");
 
     BuildClosingAnimations(root, *controller);
-    for (Button* main : BuildResults(root, *controller)) keys->resultButtons.emplace_back(main);
+    BuildResults(root, *controller);
 
     ui::NavigationOptions nav;
     nav.closeMethod = "CloseSettingsButtonPressed";

@@ -5,6 +5,7 @@
 #include "menu_scene.h"
 #include "platform/engine.h"
 #include "platform/widgets/collider.h"
+#include "platform/widgets/focusable.h"
 #include "tictactoe/ai_player.h"
 #include "tictactoe/board_manager.h"
 #include "tictactoe/grid_cell_script.h"
@@ -147,6 +148,7 @@ BoardManager* AddBoard(SceneNode& root) {
                                       {i % 3 * kCellSide, i / 3 * kCellSide, kCellSide, kCellSide});
         cell->tag = "gridCell";
         cell->AddComponent<Collider2D>();
+        cell->AddComponent<Focusable>();  // the keyboard focus visits the cells too
         board->gridCells.emplace_back(cell->AddComponent<GridCellScript>());
         ui::AddPicture(*cell, "Tile", {24, 24, 252, 252}, "TicTacToe/cell");
         // Lit under the marks of the winning three while the result shows.
@@ -272,6 +274,7 @@ void BuildTicTacToeScene(Engine&, SceneNode& root) {
         AddTaggedButton(root, "ResignButton", resignRect, ui::kIndigo, u"btn_RESIGN", "btn_RESIGN");
     Button* play =
         AddTaggedButton(root, "PlayButton", playRect, ui::kOrange, u"btn_PLAY", "btn_PLAY");
+    play->isDefault = true;  // Return or Space start the next match
 
     // After the board and the buttons, so it reads the match once the turn controller has.
     auto* cues = root.AddChild("MatchCues")->AddComponent<TTT_MatchCues>();

@@ -19,7 +19,14 @@ bool RouteInputEvent(const SDL_Event& e, Input& in,
             in.PointerMove(toCanvas(e.motion.x, e.motion.y));
             return true;
         case SDL_KEYDOWN:
-            if (!e.key.repeat) in.Key(SDL_GetKeyName(e.key.keysym.sym));
+            if (!e.key.repeat) {
+                KeyStroke stroke;
+                stroke.key = SDL_GetKeyName(e.key.keysym.sym);
+                stroke.ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+                stroke.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+                stroke.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+                in.Key(stroke.Written());
+            }
             return true;
         case SDL_TEXTINPUT:
             in.Text(e.text.text);

@@ -12,6 +12,7 @@
 #include "platform/color.h"
 #include "platform/render_list.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 class Engine;
@@ -57,7 +58,8 @@ class SceneRenderer {
     // the letterbox bars: its edge pixels are stretched across them, so a window of another
     // shape shows the scene's own colours there instead of black.
     bool CoversCanvas(const Affine& toPixels, const Rect& local) const;
-    void ExtendIntoBars(SDL_Texture* texture, int width, int height, Color tint);
+    void ExtendIntoBars(SDL_Texture* texture, int width, int height, Color tint,
+                        const SDL_Rect& onPixels);
     void FillWindow(Color color);
     SDL_Renderer* renderer_;
     Engine& engine_;

@@ -260,11 +260,26 @@ void SdlWindow::Handle(const SDL_Event& e) {
             scene_ = std::make_unique<SceneRenderer>(renderer_, engine_);
             UpdateOutputSize();
             break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11) {
+                if (!e.key.repeat) ToggleFullScreen();
+                break;
+            }
+            RouteInputEvent(e, engine_.input(),
+                            [this](float x, float y) { return ToCanvas(x, y); });
+            break;
         default:
             RouteInputEvent(e, engine_.input(),
                             [this](float x, float y) { return ToCanvas(x, y); });
             break;
     }
+}
+
+void SdlWindow::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateOutputSize();
+    scene_->Invalidate();
 }
 
 void SdlWindow::RunFrame(double dt) {

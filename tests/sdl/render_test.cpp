@@ -207,3 +207,42 @@ TEST_F(SdlTest, LetterboxBarsShowTheColoursOfWhatCoversTheCanvas) {
     for (int x = right - 2; x <= right + 2; ++x)
         EXPECT_TRUE(Near(rightBar, target().PixelAt(x, 540), 8)) << x;
 }
+
+// The canvas and its bars cover the window exactly at any size: no window edge is left dark,
+// and the edge rows and columns carry on what lies just inside them (once a rounded-up raster
+// row and SDL's cut-down positions left a dark bottom row, a black right column, and a strip
+// of half-empty pixels stretched over the bottom bar).
+TEST_F(SdlTest, CanvasAndBarsCoverEveryEdgePixelAtAnySize) {
+    struct Size {
+        int w, h;
+    };
+    for (Size s : {Size{1280, 800}, Size{390, 844}, Size{1000, 1000}, Size{1081, 1921},
+                   Size{1366, 768}, Size{777, 555}, Size{1920, 400}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        target_.reset();
+        engine_ = MakeHeadlessEngine({QUARTET_TEST_RESOURCES, std::nullopt, "English"});
+        Load(
+            [](Engine&, SceneNode& root) {
+                root.AddChild("Background")->Stretch();
+                root.Child("Background")->AddComponent<Picture>("UI/background");
+            },
+            s.w, s.h);
+        int bad = 0;
+        auto check = [&](int x, int y, int inX, int inY) {
+            const Color edge = target().PixelAt(x, y), inside = target().PixelAt(inX, inY);
+            if (edge.r + edge.g + edge.b < 1.8f || !Near(edge, inside, 16)) {
+                if (++bad <= 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y << " is " << edge.ToHex()
+                                  << ", inside it " << inside.ToHex();
+            }
+        };
+        for (int x = 0; x < s.w; x += 3) {
+            check(x, 0, x, 2);
+            check(x, s.h - 1, x, s.h - 3);
+        }
+        for (int y = 0; y < s.h; y += 3) {
+            check(0, y, 2, y);
+            check(s.w - 1, y, s.w - 3, y);
+        }
+    }
+}
