@@ -23,6 +23,10 @@ Quartet: Hangman, Sudoku, Word Search and Tic-Tac-Toe.
   --version           print the version and exit
   --help              print this help and exit
 
+Sudoku keys: the arrows move the selection, 1-9 enter a digit, Shift with a digit notes it
+as a pencil mark, N switches notes on and off, U or Ctrl+Z undoes the last step, Backspace,
+Delete or 0 empty the cell, Return presses the card's button.
+
 Without a display, run the window under a virtual one: xvfb-run quartet
 )";
 }
