@@ -232,6 +232,8 @@ void Engine::RunStarts() {
 void Engine::Frame(double dt) {
     ++frames_;
     time_ += dt;
+    // A call scheduled during this frame's input or updates counts from this frame's time.
+    delayed_.SetNow(time_);
     frameRequested_ = false;
 
     RunStarts();   // 1

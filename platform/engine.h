@@ -37,9 +37,17 @@
 #include "scene_node.h"
 #include "sound.h"
 
-// Reference canvas: portrait, letterboxed into the window by the backend.
+// Reference canvases, letterboxed into the window by the backend: portrait, and landscape for a
+// window wider than tall. Scenes are built on the portrait one; an arrangement moves their
+// nodes when the canvas turns.
 inline constexpr float kCanvasWidth = 1080;
 inline constexpr float kCanvasHeight = 1920;
+inline constexpr Vec2 kPortraitCanvas{kCanvasWidth, kCanvasHeight};
+inline constexpr Vec2 kLandscapeCanvas{kCanvasHeight, kCanvasWidth};
+// The canvas a window of this many pixels shows.
+inline Vec2 CanvasFor(int pixelWidth, int pixelHeight) {
+    return pixelWidth > pixelHeight ? kLandscapeCanvas : kPortraitCanvas;
+}
 
 struct DrawItem;
 
@@ -69,6 +77,16 @@ class Engine {
     DelayedCall& delayed() { return delayed_; }
     SceneLoader& scenes() { return loader_; }
     KeyboardFocus& focus() { return *focus_; }
+
+    // The reference canvas in force, chosen by the backend from its output's shape; a change
+    // asks for a frame so that arrangements follow it at once.
+    Vec2 canvasSize() const { return canvas_; }
+    bool landscape() const { return canvas_.x > canvas_.y; }
+    void SetCanvasSize(Vec2 size) {
+        if (size == canvas_) return;
+        canvas_ = size;
+        frameRequested_ = true;
+    }
 
     // Virtual seconds since the engine started; advanced only by frames.
     double time() const { return time_; }
@@ -188,6 +206,7 @@ class Engine {
     std::vector<std::unique_ptr<SceneNode>> templates_;
     std::vector<Ref<SceneNode>> destroyQueue_;
     std::vector<Ref<Component>> startQueue_;
+    Vec2 canvas_ = kPortraitCanvas;
     double time_ = 0;
     uint64_t frames_ = 0;
     bool frameRequested_ = false;

@@ -258,8 +258,10 @@ void BuildSudokuScene(Engine& engine, SceneNode& root) {
     c->ganarClip = SoundClip{"su_win"};
     c->notesClip = SoundClip{"su_notes"};
     c->undoClip = SoundClip{"su_undo"};
-    c->evenQuadrantColor = Color::Rgb(0xC6DEFF);  // pastel: only its hue changes per game
-    c->selectedRowColColor = Color::Rgb(0xCFE3FF);
+    // A pale tint (only its hue changes per game) well lighter than the row and column
+    // highlight and the wrong-cell pink, so neither can vanish into a box of any hue.
+    c->evenQuadrantColor = Color::Rgb(0xDBEAFF);
+    c->selectedRowColColor = Color::Rgb(0x98C2FF);
     c->WinColor = Color::Rgb(0xB5EDC6);
     c->LoseColor = Color::Rgb(0xFF9EAA);
 

@@ -40,7 +40,13 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHi
         engine.log().Write("Pictures are not kept between runs: no XDG_CACHE_HOME nor HOME");
     }
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) letterbox_ = Letterbox::Fit(w, h);
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) SetOutputSize(w, h);
+}
+
+void SceneRenderer::SetOutputSize(int width, int height) {
+    letterbox_ = Letterbox::Fit(width, height);
+    engine_.SetCanvasSize(letterbox_.canvas);
+    invalid_ = true;
 }
 
 SceneRenderer::~SceneRenderer() = default;

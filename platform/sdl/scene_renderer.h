@@ -38,11 +38,8 @@ class SceneRenderer {
     void Draw();
     // The output changed under us (exposed, resized): the next DrawIfChanged draws.
     void Invalidate() { invalid_ = true; }
-    // Follows the renderer's output size.
-    void SetOutputSize(int width, int height) {
-        letterbox_ = Letterbox::Fit(width, height);
-        invalid_ = true;
-    }
+    // Follows the renderer's output size, and tells the engine which canvas it shows.
+    void SetOutputSize(int width, int height);
     const Letterbox& letterbox() const { return letterbox_; }
 
     uint64_t redraws() const { return redraws_; }

@@ -172,7 +172,7 @@ TEST_F(SdlTest, CanvasIsLetterboxedIntoOtherShapes) {
     EXPECT_NEAR(back.y, 1700, 1e-3);
 }
 
-// In a landscape output the bars carry on the pictures that cover the canvas, row by row from
+// In a wide output the bars carry on the pictures that cover the canvas, row by row from
 // their edges (the background's gradient, then a dim over it); a picture that covers only part
 // of the canvas never reaches them, and a plain cover meets them without a seam.
 TEST_F(SdlTest, LetterboxBarsShowTheColoursOfWhatCoversTheCanvas) {
@@ -183,27 +183,27 @@ TEST_F(SdlTest, LetterboxBarsShowTheColoursOfWhatCoversTheCanvas) {
             Node(root, "Card", {540, 0, 540, 1920})->AddComponent<Picture>()->color =
                 Color::Black();
         },
-        1920, 1080);
+        2560, 1080);  // wider than the landscape canvas: bars left and right
     const Rect canvas = target().letterbox().CanvasRect();
-    ASSERT_GT(canvas.x, 600);
+    ASSERT_GT(canvas.x, 300);
     const int left = static_cast<int>(canvas.x), right = static_cast<int>(canvas.x + canvas.w);
     for (int y : {40, 540, 1040})
-        EXPECT_TRUE(Near(target().PixelAt(left - 300, y), target().PixelAt(left + 1, y), 8)) << y;
+        EXPECT_TRUE(Near(target().PixelAt(left - 150, y), target().PixelAt(left + 1, y), 8)) << y;
     // The right bar is the background's right edge, not the black card over it.
-    EXPECT_GT(target().PixelAt(right + 300, 540).b, 0.8f);
+    EXPECT_GT(target().PixelAt(right + 150, 540).b, 0.8f);
     // The sky above, the lilac below: a gradient, not one colour.
-    EXPECT_FALSE(Near(target().PixelAt(left - 300, 40), target().PixelAt(left - 300, 1040)));
+    EXPECT_FALSE(Near(target().PixelAt(left - 150, 40), target().PixelAt(left - 150, 1040)));
 
     engine().sceneRoot().Child("Card")->SetActive(false);
     engine().sceneRoot().Child("Background")->AddComponent<Picture>(Color::Black().WithAlpha(0.5f));
     engine().Frame(1.0 / 60);
-    const Color dimmed = target().PixelAt(left - 300, 540);
+    const Color dimmed = target().PixelAt(left - 150, 540);
     EXPECT_TRUE(Near(dimmed, target().PixelAt(left + 1, 540), 8));
     EXPECT_LT(dimmed.b, 0.6f);
     // No seam where the canvas meets a bar: the dim is laid once over both.
     for (int x = left - 2; x <= left + 2; ++x)
         EXPECT_TRUE(Near(dimmed, target().PixelAt(x, 540), 8)) << x;
-    const Color rightBar = target().PixelAt(right + 300, 540);
+    const Color rightBar = target().PixelAt(right + 150, 540);
     for (int x = right - 2; x <= right + 2; ++x)
         EXPECT_TRUE(Near(rightBar, target().PixelAt(x, 540), 8)) << x;
 }
