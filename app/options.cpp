@@ -23,9 +23,21 @@ Quartet: Hangman, Sudoku, Word Search and Tic-Tac-Toe.
   --version           print the version and exit
   --help              print this help and exit
 
-Sudoku keys: the arrows move the selection, 1-9 enter a digit, Shift with a digit notes it
-as a pencil mark, N switches notes on and off, U or Ctrl+Z undoes the last step, Backspace,
-Delete or 0 empty the cell, Return presses the card's button.
+Keys in the window:
+  Tab, Shift+Tab      move the focus ring over the buttons, forwards and back
+  Arrows              move the ring too; in Sudoku they move the selected cell, in Word
+                      Search the cursor over the grid
+  Return, Space       press the button under the ring, else the button of the card on show;
+                      in Word Search start and end a selection at the cursor
+  Letters, 1-9        Hangman's letters, Sudoku's digits (Shift notes them, Backspace
+                      empties), Tic-Tac-Toe's cells in reading order
+  N                   Sudoku: pencil marks on and off (a digit then notes, not enters)
+  U, Ctrl+Z           Sudoku: undo the last entry, removal or note, one a press
+  Escape              close the settings or the key list, else go back to the menu (Sudoku:
+                      quit)
+  F1                  show the keys
+  F11                 full screen on and off
+  Ctrl+Q              quit
 
 Without a display, run the window under a virtual one: xvfb-run quartet
 )";
