@@ -12,5 +12,6 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/tools/sudoku_gen/main.cpp)
   target_link_libraries(test_sudoku_tools PRIVATE sudoku_tools GTest::gtest GTest::gmock
                         GTest::gtest_main)
   target_compile_options(test_sudoku_tools PRIVATE ${QUARTET_TEST_OPTIONS})
+  target_precompile_headers(test_sudoku_tools REUSE_FROM quartet_test_pch)
   gtest_discover_tests(test_sudoku_tools DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endif()
