@@ -3,11 +3,10 @@
 #include "registry.h"
 
 #include "examples/examples.h"
+#include "platform/engine.h"
 #include "platform/scene_loader.h"
 #include "scenes/menu_scene.h"
-
-class Engine;
-class SceneNode;
+#include "scenes/ui_kit.h"
 
 #define QUARTET_GAME(scene, folder, tile, title, accent, event, builder) \
     void builder(Engine&, SceneNode&);
@@ -16,12 +15,22 @@ class SceneNode;
 #undef QUARTET_GAME
 #undef QUARTET_GAME_TO_COME
 
+namespace {
+// Every scene of the program draws the keyboard focus ring in the palette's marker colours.
+SceneLoader::Builder Styled(SceneLoader::Builder build) {
+    return [build = std::move(build)](Engine& engine, SceneNode& root) {
+        engine.focus().SetColors(ui::kGold, ui::kInk);
+        build(engine, root);
+    };
+}
+}  // namespace
+
 void RegisterAllScenes(SceneLoader& loader) {
     RegisterExampleScenes(loader);
-    loader.Register("Splash", BuildSplashScene);
-    loader.Register("Game", BuildMenuScene);
+    loader.Register("Splash", Styled(BuildSplashScene));
+    loader.Register("Game", Styled(BuildMenuScene));
 #define QUARTET_GAME(scene, folder, tile, title, accent, event, builder) \
-    loader.Register(scene, builder);
+    loader.Register(scene, Styled(builder));
 #define QUARTET_GAME_TO_COME(scene, folder, tile, title, accent, event)
 #include "scenes/games.def"
 #undef QUARTET_GAME
