@@ -61,7 +61,9 @@ nlohmann::json DumpSubtree(const SceneNode& top, const Letterbox& window) {
 }
 
 nlohmann::json DumpTree(Engine& engine, const Letterbox& window) {
+    SceneNode* focus = engine.focus().focused();
     return {{"scene", engine.scenes().current()},
             {"nodes", Root(engine.sceneRoot(), window)},
-            {"survivors", Root(engine.survivorsRoot(), window)}};
+            {"survivors", Root(engine.survivorsRoot(), window)},
+            {"focus", focus ? nlohmann::json(Engine::PathOf(*focus)) : nlohmann::json(nullptr)}};
 }

@@ -63,21 +63,4 @@ void HM_KeyboardInput::HandleKeys() {
         case EscapeMeaning::Nothing:
             break;
     }
-    const Input& input = engine().input();
-    if (!input.KeyPressed("Return") && !input.KeyPressed("Keypad Enter")) return;
-    if (Button* button = EnterTarget()) button->Press();
-}
-
-Button* HM_KeyboardInput::EnterTarget() const {
-    HM_GameManager* controller = HM_GameManager::Instance.get();
-    if (!controller || Showing(controller->Settings) || Showing(controller->FadeInOut) ||
-        Showing(controller->FadeIn))
-        return nullptr;
-    for (const Ref<Button>& ref : resultButtons)
-        if (Button* b = ref.get(); b && b->interactable && b->node().activeInHierarchy()) return b;
-    return nullptr;
-}
-
-void HM_KeyboardInput::OnCloned(const CloneContext& ctx) {
-    for (Ref<Button>& ref : resultButtons) ctx.Remap(ref);
 }

@@ -10,8 +10,13 @@
 DelayedCall::Id DelayedCall::After(Component& target, std::string method, double seconds,
                                    MethodArg arg) {
     Id id = nextId_++;
-    entries_.push_back({id, now_ + std::max(0.0, seconds), Ref<Component>(&target), &target,
-                        std::move(method), std::move(arg), nullptr});
+    // Called from a call that is running, the wait counts from when that call was due, not
+    // from the frame that ran it, so a chain of calls keeps its pace.
+    double due = (running_ ? runningDue_ : now_) + std::max(0.0, seconds);
+    // Already past: the next frame, never this one, so a chain cannot spin within a frame.
+    if (running_ && due <= now_) due = now_ + 1e-9;
+    entries_.push_back(
+        {id, due, Ref<Component>(&target), &target, std::move(method), std::move(arg), nullptr});
     return id;
 }
 
@@ -65,8 +70,11 @@ void DelayedCall::RunDue(double now, Log& log) {
         Component* c = e.target.get();
         if (!c) continue;
         if (!e.step) {
-            if (!c->Invoke(e.method, e.arg))
-                log.Write("No method " + e.method + " on " + std::string(c->TypeName()));
+            running_ = true;
+            runningDue_ = e.due;
+            bool found = c->Invoke(e.method, e.arg);
+            running_ = false;
+            if (!found) log.Write("No method " + e.method + " on " + std::string(c->TypeName()));
             continue;
         }
         if (!c->node().activeInHierarchy()) continue;  // a switched-off owner ends its routine

@@ -21,7 +21,8 @@ class DelayedCall {
     // when the routine is over.
     using Step = std::function<std::optional<double>()>;
 
-    // Calls `method` of the component's table after `seconds`.
+    // Calls `method` of the component's table after `seconds`; from inside a delayed call, the
+    // seconds count from when that call was due, so every step of a chain keeps its time.
     Id After(Component& target, std::string method, double seconds, MethodArg arg = {});
     // Runs the first step after `firstDelay` seconds, then each step after the wait it returns.
     // A routine runs only while its owner is active; it stops for good when the owner is
@@ -52,4 +53,6 @@ class DelayedCall {
     std::vector<Entry> entries_;
     Id nextId_ = 1;
     double now_ = 0;
+    bool running_ = false;   // a named call is being made
+    double runningDue_ = 0;  // when it was due
 };

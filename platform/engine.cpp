@@ -15,6 +15,7 @@ Engine::Engine(Services services)
       mixer_(std::move(services.mixer)),
       device_(std::move(services.device)),
       loader_(*this),
+      focus_(std::make_unique<KeyboardFocus>(*this)),
       sceneRoot_(std::make_unique<SceneNode>("")),
       survivors_(std::make_unique<SceneNode>("")) {
     for (SceneNode* root : {sceneRoot_.get(), survivors_.get()}) {
@@ -231,15 +232,21 @@ void Engine::RunStarts() {
 void Engine::Frame(double dt) {
     ++frames_;
     time_ += dt;
+    // A call scheduled during this frame's input or updates counts from this frame's time.
+    delayed_.SetNow(time_);
     frameRequested_ = false;
 
     RunStarts();   // 1
     RouteInput();  // 2
+    focus_->TakeEnterKeys();
+    for (const KeyStroke& k : input_.strokes_)
+        if (k.key == "Q" && k.ctrl && !k.shift && !k.alt) device_->Quit();
     // One snapshot serves both per-frame passes: nothing can start between them.
     std::vector<Ref<Component>> live = Snapshot();
     for (auto& ref : live)  // 3
         if (Component* c = ref.get(); c && c->IsActiveAndEnabled())
             RunHook(*c, "Update", &Component::Update);
+    focus_->MoveByKeys();
     delayed_.RunDue(time_, log_);                                        // 4
     for (auto& p : OfKind<AnimationPlayer>(Component::Kind::Animation))  // 5
         if (p && p->enabled()) p->Advance(static_cast<float>(dt));
@@ -248,6 +255,7 @@ void Engine::Frame(double dt) {
         if (Component* c = ref.get(); c && c->IsActiveAndEnabled())
             RunHook(*c, "LateUpdate", &Component::LateUpdate);
     ApplyLayouts();
+    focus_->Track();
     ChangeScene();  // 7
     RunDestroys();
 }
@@ -316,7 +324,10 @@ std::optional<double> Engine::NextTimerIn() const {
 // ---- input -----------------------------------------------------------------------------------
 
 SceneNode* Engine::PickWidget(Vec2 p) {
-    std::vector<DrawItem> items = DrawOrder(*this);
+    return PickWidgetIn(DrawOrder(*this), p);
+}
+
+SceneNode* Engine::PickWidgetIn(const std::vector<DrawItem>& items, Vec2 p) {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const SceneNode* n = it->node;
         auto* g = n->GetComponent<Graphic>();
@@ -339,8 +350,15 @@ SceneNode* Engine::Pick2D(Vec2 p) {
     return nullptr;
 }
 
+void Engine::TapNow(Vec2 p) {
+    RoutePointer({Input::Kind::Down, p, {}});
+    RoutePointer({Input::Kind::Up, p, {}});
+}
+
 void Engine::RouteInput() {
     input_.keys_.clear();
+    input_.strokes_.clear();
+    input_.used_.clear();
     input_.text_.clear();
     input_.released_ = false;
     std::vector<Input::Event> queue;
@@ -348,12 +366,14 @@ void Engine::RouteInput() {
     for (auto& e : queue) {
         switch (e.kind) {
             case Input::Kind::Key:
-                input_.keys_.push_back(e.text);
+                input_.strokes_.push_back(KeyStroke::Parse(e.text));
+                input_.keys_.push_back(input_.strokes_.back().key);
                 break;
             case Input::Kind::Text:
                 input_.text_ += e.text;
                 break;
             default:
+                if (e.kind == Input::Kind::Down) focus_->PointerPressed();
                 RoutePointer(e);
         }
     }

@@ -4,11 +4,15 @@
 //   1. first-active hooks (Start) of components that became active since the last frame
 //      (creation hooks, Awake and OnEnable, already ran at creation or activation)
 //   2. input: queued pointer events are routed to the widgets under the pointer, keys and text
-//      are made visible to this frame's Update
-//   3. per-frame hooks (Update), in tree order: the scene's nodes, then the survivors
+//      are made visible to this frame's Update; Return or Space press the keyboard focus (or
+//      the default node) when there is one, and are then taken out of the frame's keys;
+//      Ctrl+Q asks the device to quit
+//   3. per-frame hooks (Update), in tree order: the scene's nodes, then the survivors; then
+//      Tab, Shift+Tab and the arrows no component used move the keyboard focus
 //   4. due timed calls and routine steps, earliest first
 //   5. animation players advance; their events call named methods on their node's components
-//   6. end-of-frame hooks (LateUpdate), then layouts arrange their children
+//   6. end-of-frame hooks (LateUpdate), then layouts arrange their children, then the focus
+//      ring follows its node
 //   7. the scene change asked for this frame takes effect; deferred destroys run
 //   8. the backend draws, and only when the picture changed
 #pragma once
@@ -24,6 +28,7 @@
 #include "delayed_call.h"
 #include "device.h"
 #include "input.h"
+#include "keyboard_focus.h"
 #include "log.h"
 #include "preference_store.h"
 #include "random.h"
@@ -32,9 +37,19 @@
 #include "scene_node.h"
 #include "sound.h"
 
-// Reference canvas: portrait, letterboxed into the window by the backend.
+// Reference canvases, letterboxed into the window by the backend: portrait, and landscape for a
+// window wider than tall. Scenes are built on the portrait one; an arrangement moves their
+// nodes when the canvas turns.
 inline constexpr float kCanvasWidth = 1080;
 inline constexpr float kCanvasHeight = 1920;
+inline constexpr Vec2 kPortraitCanvas{kCanvasWidth, kCanvasHeight};
+inline constexpr Vec2 kLandscapeCanvas{kCanvasHeight, kCanvasWidth};
+// The canvas a window of this many pixels shows.
+inline Vec2 CanvasFor(int pixelWidth, int pixelHeight) {
+    return pixelWidth > pixelHeight ? kLandscapeCanvas : kPortraitCanvas;
+}
+
+struct DrawItem;
 
 struct Services {
     std::unique_ptr<PreferenceStore> prefs;
@@ -61,6 +76,17 @@ class Engine {
     Input& input() { return input_; }
     DelayedCall& delayed() { return delayed_; }
     SceneLoader& scenes() { return loader_; }
+    KeyboardFocus& focus() { return *focus_; }
+
+    // The reference canvas in force, chosen by the backend from its output's shape; a change
+    // asks for a frame so that arrangements follow it at once.
+    Vec2 canvasSize() const { return canvas_; }
+    bool landscape() const { return canvas_.x > canvas_.y; }
+    void SetCanvasSize(Vec2 size) {
+        if (size == canvas_) return;
+        canvas_ = size;
+        frameRequested_ = true;
+    }
 
     // Virtual seconds since the engine started; advanced only by frames.
     double time() const { return time_; }
@@ -116,6 +142,9 @@ class Engine {
 
     // The topmost node with a pointer-blocking widget under a canvas point.
     SceneNode* PickWidget(Vec2 canvasPoint);
+    static SceneNode* PickWidgetIn(const std::vector<DrawItem>& drawOrder, Vec2 canvasPoint);
+    // A pointer press and release at a canvas point, routed now as a finger's would be.
+    void TapNow(Vec2 canvasPoint);
     // The collider node under a scene point (2D picking), topmost first.
     SceneNode* Pick2D(Vec2 scenePoint);
 
@@ -170,12 +199,14 @@ class Engine {
     Input input_;
     DelayedCall delayed_;
     SceneLoader loader_;
+    std::unique_ptr<KeyboardFocus> focus_;
 
     std::unique_ptr<SceneNode> sceneRoot_;
     std::unique_ptr<SceneNode> survivors_;
     std::vector<std::unique_ptr<SceneNode>> templates_;
     std::vector<Ref<SceneNode>> destroyQueue_;
     std::vector<Ref<Component>> startQueue_;
+    Vec2 canvas_ = kPortraitCanvas;
     double time_ = 0;
     uint64_t frames_ = 0;
     bool frameRequested_ = false;

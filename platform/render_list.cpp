@@ -39,10 +39,12 @@ std::vector<DrawItem> DrawOrder(Engine& engine, bool withColliders) {
     std::vector<DrawItem> out;
     for (SceneNode* root : engine.Roots())
         for (size_t i = 0; i < root->ChildCount(); ++i)
-            Visit(*root->ChildAt(i), Affine{}, {kCanvasWidth, kCanvasHeight}, 0, withColliders,
-                  out);
+            Visit(*root->ChildAt(i), Affine{}, engine.canvasSize(), 0, withColliders, out);
     std::stable_sort(out.begin(), out.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.layer < b.layer; });
+    // The keyboard focus ring, over everything; pointers never pick it.
+    if (!withColliders)
+        Visit(engine.focus().overlay(), Affine{}, {kCanvasWidth, kCanvasHeight}, 0, false, out);
     return out;
 }
 

@@ -153,9 +153,13 @@ void SceneNode::SetEngine(Engine* engine) {
     for (auto& c : children_) c->SetEngine(engine);
 }
 
+Vec2 SceneNode::ParentSize() const {
+    if (parent_ && !parent_->hiddenRoot_) return parent_->LocalRect().Size();
+    return engine_ ? engine_->canvasSize() : kPortraitCanvas;
+}
+
 Rect SceneNode::LocalRect() const {
-    return LocalRectIn(parent_ && !parent_->hiddenRoot_ ? parent_->LocalRect().Size()
-                                                        : Vec2{kCanvasWidth, kCanvasHeight});
+    return LocalRectIn(ParentSize());
 }
 
 Rect SceneNode::LocalRectIn(Vec2 parentSize) const {
@@ -168,16 +172,15 @@ Rect SceneNode::LocalRectIn(Vec2 parentSize) const {
 }
 
 Affine SceneNode::LocalTransform() const {
-    return LocalTransformIn(parent_ && !parent_->hiddenRoot_ ? parent_->LocalRect().Size()
-                                                             : Vec2{kCanvasWidth, kCanvasHeight});
+    return LocalTransformIn(ParentSize());
 }
 
 Affine SceneNode::LocalTransformIn(Vec2 parentSize) const {
     Rect r = LocalRectIn(parentSize);
     Vec2 pivotPos{r.x + pivot.x * r.w, r.y + pivot.y * r.h};
     // Own space has its origin at the rectangle's top left.
-    if (rotation == 0 && scale == Vec2{1, 1}) return Affine::Translate({r.x, r.y});
-    return Affine::Translate(pivotPos) * Affine::Rotate(rotation) * Affine::Scale(scale) *
+    if (rotation == 0 && scale == Vec2{1, 1} && fit == 1) return Affine::Translate({r.x, r.y});
+    return Affine::Translate(pivotPos) * Affine::Rotate(rotation) * Affine::Scale(scale * fit) *
            Affine::Translate({-pivot.x * r.w, -pivot.y * r.h});
 }
 

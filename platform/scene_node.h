@@ -35,6 +35,9 @@ class SceneNode {
     Vec2 size{100, 100};
     Vec2 scale{1, 1};
     float rotation = 0;  // degrees
+    // A scale about the pivot that an arrangement sets for the canvas's shape, on top of the
+    // one animations drive.
+    float fit = 1;
     // Drawing layer: a node that sets it draws with its subtree at that layer, above lower
     // layers; without it a node takes its parent's. Within a layer, tree order decides.
     std::optional<int> order;
@@ -147,6 +150,7 @@ class SceneNode {
 
   private:
     friend class Engine;
+    Vec2 ParentSize() const;
     void SetEngine(Engine* engine);
     Engine* engine_ = nullptr;
     SceneNode* parent_ = nullptr;

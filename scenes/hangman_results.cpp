@@ -104,6 +104,7 @@ std::vector<Button*> BuildResults(SceneNode& root, HM_GameManager& controller) {
     Button* next =
         ui::AddButton(*success.body, "NextButton", {0, 0, 720, 170}, ui::kOrange, u"hm_next", 64);
     next->Bind(&controller, "NextLevelButtonPressed");
+    next->isDefault = true;  // Return or Space press it
     controller.Success = success.root;
 
     Display fail = AddDisplay(root, controller, "Fail", u"hm_lose", ui::kFail, "round_fail",
@@ -112,6 +113,7 @@ std::vector<Button*> BuildResults(SceneNode& root, HM_GameManager& controller) {
     Button* restart = ui::AddButton(*fail.body, "RestartButton", {0, 0, 720, 170}, ui::kIndigo,
                                     u"hm_restart", 64);
     restart->Bind(&controller, "RestartButtonPressed");
+    restart->isDefault = true;
     controller.Fail = fail.root;
     return {next, restart};
 }

@@ -13,6 +13,7 @@
 #include "hangman/hm_tutorial_hint.h"
 #include "menu_scene.h"
 #include "platform/engine.h"
+#include "platform/widgets/arrangement.h"
 #include "ui_kit.h"
 
 using namespace hangman_scene;
@@ -61,7 +62,7 @@ void BuildHangmanScene(Engine& engine, SceneNode& root) {
 
     SceneNode* game = root.AddChild("Game");
     game->Stretch();
-    auto* keys = game->AddComponent<HM_KeyboardInput>();
+    game->AddComponent<HM_KeyboardInput>();
     controller->Game = game;
     BuildDrawing(*game, *controller);
     BuildBoard(engine, *game, *controller);
@@ -72,9 +73,32 @@ void BuildHangmanScene(Engine& engine, SceneNode& root) {
                                                    *controller, "PressClueButton", u"hm_clue");
 
     BuildClosingAnimations(root, *controller);
-    for (Button* main : BuildResults(root, *controller)) keys->resultButtons.emplace_back(main);
+    BuildResults(root, *controller);
 
     ui::NavigationOptions nav;
     nav.closeMethod = "CloseSettingsButtonPressed";
     ui::AddNavigation<HM_Settings, HM_LanguageFlags, HM_AnimationFunctions>(root, *controller, nav);
+
+    // Landscape: the subject, drawing and word on the left, the keyboard on the right, the
+    // score between the home and settings buttons.
+    constexpr float kDrawingFit = 0.85f, kDrawingX = 250, kDrawingY = 330;
+    Arrangement& arrange = ui::AddLandscapeArrangement(
+        root, {{"Game/CanvasConstantSize/SettingsButton", kLandscapeCanvas.x - 208, 48},
+               {"Game/CanvasConstantSize/ScoreText", 650, 40},
+               {"Game/CanvasConstantSize/RecordText", 650, 128},
+               {"Game/CanvasConstantSize/ThemeBackground", 100, 214},
+               {"Game/CanvasConstantSize/ThemeText", 140, 222},
+               {"Game/CanvasConstantSize/TutorialHint", 30, 1010, 0.9f},
+               {"Game/CanvasConstantSize/Clue", 780, 420},
+               {"Game/CanvasConstantSize/ClueCaption", 750, 586},
+               {"Game/Drawing", kDrawingX, kDrawingY, kDrawingFit},
+               {"Animations", kDrawingX, kDrawingY, kDrawingFit},
+               {"Game/CanvasWord", 20, 840, 0.87f},
+               {"Game/CanvasKeyboard", 990, 270, 0.84f},
+               {"Success/Card", 1000, 40, 0.85f},
+               {"Fail/Card", 1000, 40, 0.85f}});
+    for (const char* display : {"Success", "Fail"})
+        if (SceneNode* n = root.Find(display))
+            arrange.Place(n, {0, ui::kLandscapeBarHeight, kLandscapeCanvas.x,
+                              kLandscapeCanvas.y - ui::kLandscapeBarHeight});
 }

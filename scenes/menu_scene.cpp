@@ -7,6 +7,7 @@
 #include "localisation/game_texts_container.h"
 #include "localisation/hangman_record.h"
 #include "platform/engine.h"
+#include "platform/widgets/arrangement.h"
 #include "shell/animation_functions.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
@@ -56,7 +57,8 @@ namespace {
 
 // A game's tile: its picture is the button, its name below it follows the language. Tiles go
 // two to a row; more than two rows share the space above the links.
-void AddGameTile(SceneNode& parent, const GameEntry& game, int index, int count) {
+void AddGameTile(SceneNode& parent, const GameEntry& game, int index, int count,
+                 Arrangement& arrange) {
     const int rows = (count + 1) / 2;
     // Two rows fill the space as drawn; more share it down to the Hangman record.
     const float rowStep = rows <= 2 ? 560 : 1150.0f / rows;
@@ -66,6 +68,11 @@ void AddGameTile(SceneNode& parent, const GameEntry& game, int index, int count)
     SceneNode* tile = ui::AddNode(parent, game.scene + "Button",
                                   {x, top + static_cast<float>(index / 2) * rowStep, side, side});
     tile->AddComponent<Picture>(game.tilePicture)->preserveAspect = true;
+    // Landscape: every tile in one row across the middle.
+    const float fit = std::min(0.85f, 1700.0f / static_cast<float>(count) / (side + 80));
+    const float step = (side + 80) * fit, rowW = step * static_cast<float>(count) - 80 * fit;
+    arrange.Move(tile, (kLandscapeCanvas.x - rowW) / 2 + step * static_cast<float>(index), 300,
+                 fit);
     auto* button = tile->AddComponent<Button>();
     button->clickSound = ui::kClickSound;
     // A little wider than the tile so long names keep their size; the tiles are 160 apart.
@@ -103,13 +110,18 @@ void BuildMenuScene(Engine&, SceneNode& root) {
     root.AddChild("StartMenu")->AddComponent<StartMenu>()->settingsLayer = ui::kPanelLayer;
 
     ui::AddBackground(root);
-    ui::AddLabel(root, "Title", {200, 96, 680, 130}, u"vornel_title",
-                 ui::LabelStyle(ui::kScreenTitleSize, ui::kWhite).Pro(ui::kInk, 8));
-    ui::AddLabel(root, "Subtitle", {140, 232, 800, 64}, u"menu_choose",
-                 ui::LabelStyle(ui::kBodySize, ui::kInk));
+    auto* arrange = root.AddChild("Arrangement")->AddComponent<Arrangement>();
+    TextLabel* title =
+        ui::AddLabel(root, "Title", {200, 96, 680, 130}, u"vornel_title",
+                     ui::LabelStyle(ui::kScreenTitleSize, ui::kWhite).Pro(ui::kInk, 8));
+    arrange->Move(&title->node(), 620, 40);
+    TextLabel* subtitle = ui::AddLabel(root, "Subtitle", {140, 232, 800, 64}, u"menu_choose",
+                                       ui::LabelStyle(ui::kBodySize, ui::kInk));
+    arrange->Move(&subtitle->node(), 560, 176);
 
     Button* settings = ui::AddRoundButton(root, "SettingsButton", {872, 48, 160, 160}, ui::kIndigo,
                                           "UI/icon_settings");
+    arrange->Move(&settings->node(), kLandscapeCanvas.x - 208, 48);
     auto* click = settings->node().AddComponent<SetOnClickEvent>();
     click->Event = ClickEvents::Settings;
     settings->Bind(click, "Click");
@@ -118,7 +130,8 @@ void BuildMenuScene(Engine&, SceneNode& root) {
     games->Stretch();
     const auto& table = Games();
     for (size_t i = 0; i < table.size(); ++i)
-        AddGameTile(*games, table[i], static_cast<int>(i), static_cast<int>(table.size()));
+        AddGameTile(*games, table[i], static_cast<int>(i), static_cast<int>(table.size()),
+                    *arrange);
 
     SceneNode* record = ui::AddNode(root, "HangmanRecord", {140, 1500, 800, 80});
     auto* recordLabel = record->AddComponent<TextLabel>();
@@ -126,10 +139,13 @@ void BuildMenuScene(Engine&, SceneNode& root) {
     recordLabel->fontSize = ui::kBodySize + 4;
     recordLabel->color = ui::kInk;
     record->AddComponent<HangmanRecord>();
+    arrange->Move(record, 560, 800);
 
     // Only the links the "Links" resource gives an address show, centred as a row.
     SceneNode* links = root.AddChild("Links");
     links->Stretch();
+    // The row keeps its portrait places; the whole layer moves so it sits under the record.
+    arrange->Place(links, {420, 920 - 1688, kCanvasWidth, kCanvasHeight});
     auto* row = links->AddComponent<LinkButtons>();
     row->centreX = 540;
     row->step = 208;

@@ -1,6 +1,6 @@
 // The Sudoku scene: the controller, the top bar with the difficulty label, the board of 81 cells
 // made from one template (boxes set apart by wider gaps, four of them tinted), the keypad, the
-// clue and restart buttons, the win and lose cards, the settings panel and the fades.
+// undo, notes, clue and restart buttons, the win and lose cards, the settings panel and the fades.
 #include "menu_scene.h"
 #include "platform/engine.h"
 #include "platform/widgets/layout.h"
@@ -11,6 +11,7 @@
 #include "sudoku/su_key.h"
 #include "sudoku/su_keyboard_input.h"
 #include "sudoku/su_language_flags.h"
+#include "sudoku/su_notes_switch.h"
 #include "sudoku/su_settings.h"
 #include "ui_kit.h"
 
@@ -18,6 +19,9 @@ namespace {
 
 constexpr Rect kBoardRect{40, 318, 1000, 1000};
 constexpr float kCellSide = 102, kCellGap = 4, kBoxGap = 10;
+// Pencil marks: three to a row inside the cell, smaller, thinner and lighter than digits.
+constexpr float kNoteSide = kCellSide / 3, kNoteSize = 34;
+constexpr Color kNoteInk = Color::Rgb(0x5C6388);
 
 ParticleBurst* AddBurst(SceneNode& cell, const char* name, std::vector<Color> colors, int count) {
     SceneNode* n = cell.AddChild(name);
@@ -45,13 +49,41 @@ SceneNode* BuildCellTemplate(Engine& engine) {
     color->Stretch();
     color->AddComponent<Picture>("Sudoku/cell");
     // The controller plays the tap itself, so the background has no click of its own.
-    color->AddComponent<Button>()->pressedScale = 1;
+    auto* press = color->AddComponent<Button>();
+    press->pressedScale = 1;
+    press->focusable = false;  // the arrows select cells; the focus ring skips them
     SceneNode* selector = cell->AddChild("Selector");
     selector->Stretch(-6, -6, -6, -6);
     selector->AddComponent<Picture>("Sudoku/cell_selector")->raycastTarget = false;
     selector->SetActive(false);
     AddBurst(*cell, "BreakWrongSquare", {ui::kFail, ui::kFailDark, ui::kWhite}, 26);
     AddBurst(*cell, "ClueEffect", {ui::kGold, ui::kGoldDark, ui::kWhite}, 30);
+    SceneNode* notes = cell->AddChild("Notes");
+    notes->Stretch();
+    notes->order = 5;
+    for (int d = 1; d <= 9; ++d) {
+        Rect r{static_cast<float>((d - 1) % 3) * kNoteSide,
+               static_cast<float>((d - 1) / 3) * kNoteSide, kNoteSide, kNoteSide};
+        SceneNode* note = ui::AddNode(*notes, "Note" + std::to_string(d), r);
+        auto* label = note->AddComponent<TextLabel>();
+        label->font = ui::kPlainFont;
+        label->fontSize = kNoteSize;
+        label->color = kNoteInk;
+        label->wrap = false;
+        label->SetText(std::u16string(1, static_cast<char16_t>(u'0' + d)));
+        note->SetActive(false);
+    }
+    // Shape marks, so wrong digits and wrong cells do not rely on their colour alone.
+    SceneNode& wrongDigit = ui::AddPicture(*cell, "WrongDigit", {23, 82, 56, 14},
+                                           "Sudoku/wrong_digit", ui::kWhite, false)
+                                ->node();
+    wrongDigit.order = 5;
+    wrongDigit.SetActive(false);
+    SceneNode& wrongCell =
+        ui::AddPicture(*cell, "WrongCell", {kCellSide - 40, 0, 40, 40}, "Sudoku/wrong_cell")
+            ->node();
+    wrongCell.order = 5;
+    wrongCell.SetActive(false);
     SceneNode* text = cell->AddChild("Text");
     text->Stretch(0, 0, 0, 6);
     auto* label = text->AddComponent<ProTextLabel>();
@@ -117,11 +149,28 @@ void BuildTopBar(SceneNode& game, SU_GameManager& c) {
     ui::AddRoundButton(*buttons, "SettingsButton", {872, 48, 160, 160}, ui::kIndigo,
                        "UI/icon_settings")
         ->Bind(&c, "PressSettingsButton");
-    ui::AddRoundButton(*buttons, "RestartButton", {330, 1724, 160, 160}, ui::kIndigo,
-                       "UI/icon_restart")
+    // Under the keypad, one row: undo, the notes switch, the clue and restart.
+    constexpr float kRowY = 1724, kRound = 160, kStep = 240, kFirstX = 100;
+    Button* undo = ui::AddRoundButton(*buttons, "UndoButton", {kFirstX, kRowY, kRound, kRound},
+                                      ui::kIndigo, "Sudoku/icon_undo");
+    undo->clickSound = SoundClip{};  // the controller sounds an undo that takes something back
+    undo->Bind(&c, "PressUndoButton");
+    Button* notes =
+        ui::AddRoundButton(*buttons, "NotesButton", {kFirstX + kStep, kRowY, kRound, kRound},
+                           ui::kWhite, "Sudoku/icon_notes");
+    notes->clickSound = SoundClip{};  // the controller plays the switch's own sound
+    auto* looks = notes->node().AddComponent<SU_NotesSwitch>();
+    looks->offTint = ui::kIndigo;
+    looks->onTint = ui::kOrange;
+    ui::AddPicture(notes->node(), "OnBadge", {kRound * 0.62f, -kRound * 0.06f, 68, 68},
+                   "Sudoku/notes_on")
+        ->node()
+        .SetActive(false);
+    c.clueCountLabel = ui::AddClueButton(*buttons, {kFirstX + 2 * kStep, kRowY, kRound, kRound},
+                                         ui::kBlue, c, "PressClueButton");
+    ui::AddRoundButton(*buttons, "RestartButton", {kFirstX + 3 * kStep, kRowY, kRound, kRound},
+                       ui::kIndigo, "UI/icon_restart")
         ->Bind(&c, "PressRestartButton");
-    c.clueCountLabel =
-        ui::AddClueButton(*buttons, {590, 1724, 160, 160}, ui::kBlue, c, "PressClueButton");
     ui::AddLabel(game, "Title", {220, 62, 640, 120}, u"menu_sudoku",
                  ui::LabelStyle(88, ui::kWhite).Pro(ui::kInk, 8));
     SceneNode* label = game.AddChild("CanvasLabel");
@@ -131,9 +180,36 @@ void BuildTopBar(SceneNode& game, SU_GameManager& c) {
                                           ui::LabelStyle(46, ui::kBlueDark));
 }
 
+// The cards lie over the keypad and the button row below it, wider than the keypad so no key
+// shows at their sides. Each has a restart button beside its own, since the cover keeps every
+// press away from the board and the buttons under it.
+constexpr Rect kResultCardRect{40, 1336, 1000, 556};
+
+void AddCardRestart(const ui::ResultCardNodes& nodes, SU_GameManager& c) {
+    SceneNode& button = nodes.button->node();
+    SceneNode* card = button.parent();
+    const float h = 150, round = 150, gap = 40;
+    const float w = kResultCardRect.w - 2 * 60 - round - gap;
+    const float y = kResultCardRect.h - h - 28;
+    button.SetRect(60, y, w, h);
+    if (SceneNode* text = button.Child("Text")) {
+        text->SetRect(30, 10, w - 60, h - 30);
+        // One line on the button in every language: a long caption shrinks instead.
+        if (auto* label = text->GetComponent<TextLabel>()) {
+            label->wrap = false;
+            label->autoSize = true;
+            label->minFontSize = 36;
+        }
+    }
+    ui::AddRoundButton(*card, "RestartButton", {60 + w + gap, y, round, round}, ui::kIndigo,
+                       "UI/icon_restart")
+        ->Bind(&c, "PressRestartButton");
+}
+
 void BuildResults(SceneNode& root, SU_GameManager& c) {
     ui::ResultCard win;
     win.name = "WinScene";
+    win.card = kResultCardRect;
     win.titleCode = u"su_win";
     win.picture = "Sudoku/win";
     win.buttonCode = u"su_next";
@@ -142,11 +218,13 @@ void BuildResults(SceneNode& root, SU_GameManager& c) {
     win.events = {{0.6f, "ActivateNextButton"}};
     auto w = ui::AddResultCard<SU_AnimationFunctions>(root, win, c);
     w.button->Bind(&c, "PressNextLevelButton");
+    AddCardRestart(w, c);
     c.winScene = w.display;
     c.winAnimator = w.animator;
 
     ui::ResultCard lose;
     lose.name = "LoseScene";
+    lose.card = kResultCardRect;
     lose.titleCode = u"su_lose";
     lose.titleColor = ui::kFail;
     lose.lineCode = u"su_lose_hint";
@@ -157,6 +235,7 @@ void BuildResults(SceneNode& root, SU_GameManager& c) {
     lose.events = {{0.25f, "MarkWrongNumbers"}, {0.45f, "ActivateNextButton"}};
     auto l = ui::AddResultCard<SU_AnimationFunctions>(root, lose, c);
     l.button->Bind(&c, "PressCorrectButton");
+    AddCardRestart(l, c);
     c.loseScene = l.display;
     c.loseAnimator = l.animator;
 }
@@ -177,8 +256,12 @@ void BuildSudokuScene(Engine& engine, SceneNode& root) {
     c->noClueSound_ = SoundClip{"no_clue"};
     c->fallarClip = SoundClip{"su_wrong"};
     c->ganarClip = SoundClip{"su_win"};
-    c->evenQuadrantColor = Color::Rgb(0xC6DEFF);  // pastel: only its hue changes per game
-    c->selectedRowColColor = Color::Rgb(0xCFE3FF);
+    c->notesClip = SoundClip{"su_notes"};
+    c->undoClip = SoundClip{"su_undo"};
+    // A pale tint (only its hue changes per game) well lighter than the row and column
+    // highlight and the wrong-cell pink, so neither can vanish into a box of any hue.
+    c->evenQuadrantColor = Color::Rgb(0xDBEAFF);
+    c->selectedRowColColor = Color::Rgb(0x98C2FF);
     c->WinColor = Color::Rgb(0xB5EDC6);
     c->LoseColor = Color::Rgb(0xFF9EAA);
 

@@ -4,7 +4,9 @@
 
 #include "menu_scene.h"
 #include "platform/engine.h"
+#include "platform/widgets/arrangement.h"
 #include "platform/widgets/collider.h"
+#include "platform/widgets/focusable.h"
 #include "tictactoe/ai_player.h"
 #include "tictactoe/board_manager.h"
 #include "tictactoe/grid_cell_script.h"
@@ -147,6 +149,7 @@ BoardManager* AddBoard(SceneNode& root) {
                                       {i % 3 * kCellSide, i / 3 * kCellSide, kCellSide, kCellSide});
         cell->tag = "gridCell";
         cell->AddComponent<Collider2D>();
+        cell->AddComponent<Focusable>();  // the keyboard focus visits the cells too
         board->gridCells.emplace_back(cell->AddComponent<GridCellScript>());
         ui::AddPicture(*cell, "Tile", {24, 24, 252, 252}, "TicTacToe/cell");
         // Lit under the marks of the winning three while the result shows.
@@ -272,6 +275,7 @@ void BuildTicTacToeScene(Engine&, SceneNode& root) {
         AddTaggedButton(root, "ResignButton", resignRect, ui::kIndigo, u"btn_RESIGN", "btn_RESIGN");
     Button* play =
         AddTaggedButton(root, "PlayButton", playRect, ui::kOrange, u"btn_PLAY", "btn_PLAY");
+    play->isDefault = true;  // Return or Space start the next match
 
     // After the board and the buttons, so it reads the match once the turn controller has.
     auto* cues = root.AddChild("MatchCues")->AddComponent<TTT_MatchCues>();
@@ -286,4 +290,22 @@ void BuildTicTacToeScene(Engine&, SceneNode& root) {
     cues->turnMarks = {p1.turnMark, p2.turnMark};
     for (const Ref<GridCellScript>& cell : board->gridCells)
         cues->winGlows.emplace_back(cell->node().Child("Win"));
+
+    // Landscape: the board in the middle, a player card on each side with its button under it
+    // (Resign under yours, Play under the computer's), the result over the board.
+    const float boardFit = 0.8f, boardX = (kLandscapeCanvas.x - kBoardSide * boardFit) / 2;
+    const float boardY = 230, cardY = 400, buttonY = 680;
+    Arrangement& arrange = ui::AddLandscapeArrangement(
+        root, {{"SettingsButton", kLandscapeCanvas.x - 198, 60},
+               {"Title", 640, 60},
+               {"Board", boardX, boardY, boardFit},
+               {"Players/Player1", 48, cardY},
+               {"Players/Player2", kLandscapeCanvas.x - 48 - 468, cardY},
+               {"PlayHint", 468, 975},
+               {"ResignButton", 72, buttonY},
+               {"PlayButton", kLandscapeCanvas.x - 72 - playRect.w, buttonY},
+               {"PlayHalo", kLandscapeCanvas.x - 72 - playRect.w - 28, buttonY - 22}});
+    // The banners sit over the board's middle as in portrait.
+    arrange.Place(results, {boardX + kBoardSide * boardFit / 2 - 540,
+                            boardY + kBoardSide * boardFit / 2 - 393, kCanvasWidth, kCanvasHeight});
 }

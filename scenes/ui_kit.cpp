@@ -5,6 +5,7 @@
 
 #include "localisation/set_text.h"
 #include "platform/engine.h"
+#include "platform/widgets/arrangement.h"
 #include "shell/game_manager.h"
 
 namespace ui {
@@ -15,11 +16,23 @@ SceneNode* AddNode(SceneNode& parent, std::string name, Rect rect) {
     return n;
 }
 
+Arrangement& AddLandscapeArrangement(SceneNode& root, std::initializer_list<LandscapeMove> moves) {
+    auto* arrange = root.AddChild("Arrangement")->AddComponent<Arrangement>();
+    for (const LandscapeMove& m : moves) {
+        if (SceneNode* n = root.Find(m.path))
+            arrange->Move(n, m.x, m.y, m.fit);
+        else if (Engine* e = root.engine())
+            e->log().Write(std::string("Landscape arrangement: no node ") + m.path);
+    }
+    return *arrange;
+}
+
 SceneNode* AddBackground(SceneNode& parent, const std::string& sprite) {
     SceneNode* n = parent.AddChild("Background");
     n->Stretch();
     auto* p = n->AddComponent<Picture>(sprite);
     p->raycastTarget = false;
+    if (sprite == "UI/background") n->AddComponent<Arrangement>()->Swap(p, "UI/background_wide");
     return n;
 }
 
@@ -221,6 +234,13 @@ ResultCardNodes BuildResultCard(SceneNode& parent, const ResultCard& result) {
     display->AddComponent<Picture>(Color::Clear());  // catches every press
     const Rect c = result.card;
     SceneNode* card = AddNode(*display, "Card", {c.x, c.y - result.top, c.w, c.h});
+    // Across the window below the top bar, the card centred in it and no taller than it.
+    auto* arrange = display->AddComponent<Arrangement>();
+    const float top = result.top > 0 ? kLandscapeBarHeight : 0;
+    const Rect area{0, top, kLandscapeCanvas.x, kLandscapeCanvas.y - top};
+    arrange->Place(display, area);
+    const float fit = std::min(1.0f, (area.h - 60) / c.h);
+    arrange->Move(card, (area.w - c.w * fit) / 2, (area.h - c.h * fit) / 2, fit);
     card->AddComponent<Picture>("UI/panel");
     // The panel's header band holds the title; a line, the picture and the button follow.
     TextLabel* title = AddLabel(*card, "Title", {40, 8, c.w - 80, 104}, result.titleCode,
@@ -240,6 +260,7 @@ ResultCardNodes BuildResultCard(SceneNode& parent, const ResultCard& result) {
     out.display = display;
     out.button = AddButton(*card, "Button", {90, c.h - buttonH - 28, c.w - 180, buttonH},
                            result.buttonColor, result.buttonCode, 60);
+    out.button->isDefault = true;  // Return or Space press it
     out.animator = display->AddComponent<AnimationPlayer>();
     Clip show = PopInClip(result.popFrom, 1.02f, 0.3f, 0.45f, "Card");
     for (const auto& [time, method] : result.events) {
@@ -330,6 +351,14 @@ PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& 
     s.versionText = AddPlainLabel(*s.card, "VersionText", {cx + 10, soundTop + 410, cx - 50, 56},
                                   u"", versionStyle);
 
+    // Landscape: the card in the middle, small enough to stand in the window, its close button
+    // on its corner as in portrait.
+    auto* arrange = s.panel->AddComponent<Arrangement>();
+    const float fit = std::min(1.0f, (kLandscapeCanvas.y - 80) / cardH);
+    const float landX = (kLandscapeCanvas.x - cardW * fit) / 2;
+    const float landY = (kLandscapeCanvas.y - cardH * fit) / 2;
+    arrange->Move(s.card, landX, landY, fit);
+
     // The card grows into place as the panel opens.
     auto* open = s.panel->AddComponent<AnimationPlayer>();
     AnimState grow;
@@ -346,6 +375,7 @@ PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& 
     s.closeButton =
         AddRoundButton(*constant, "CloseButton", {cardX + cardW - 120, cardY - 40, 150, 150},
                        kOrange, "UI/icon_close");
+    arrange->Move(&s.closeButton->node(), landX + (cardW - 120) * fit, landY - 40 * fit, fit);
     return s;
 }
 

@@ -12,6 +12,10 @@
 //   p.panelComponent->YesButton = p.yesButton;  // the panel's own field names
 #pragma once
 
+#include <initializer_list>
+
+class Arrangement;
+
 #include <string>
 #include <vector>
 
@@ -59,6 +63,9 @@ inline constexpr Color kWhite = Color::White();
 inline constexpr Color kUnavailable = Color::Rgb(0xB7BDD8);  // a button that does nothing now
 
 // Type sizes (docs/style.md).
+// On a landscape canvas the home and settings buttons and a game's score stay in a bar this tall
+// along the top; result displays leave it free as they leave the portrait top bar.
+inline constexpr float kLandscapeBarHeight = 230;
 inline constexpr float kScreenTitleSize = 96;
 inline constexpr float kPanelTitleSize = 72;
 inline constexpr float kButtonTextSize = 60;
@@ -91,6 +98,14 @@ enum Layer : int {
     kFadeLayer = 200,             // fades over everything
     kDebugLayer = 201,            // the on-screen debug log
 };
+
+// Landscape places for nodes found by path below `root`, for a scene's own arrangement; a
+// path that names nothing is written to the log, so a renamed node is noticed.
+struct LandscapeMove {
+    const char* path;
+    float x, y, fit = 1;
+};
+Arrangement& AddLandscapeArrangement(SceneNode& root, std::initializer_list<LandscapeMove> moves);
 
 SceneNode* AddNode(SceneNode& parent, std::string name, Rect rect);
 SceneNode* AddBackground(SceneNode& parent, const std::string& sprite = "UI/background");

@@ -3,6 +3,7 @@
 // of words to find, the clue and restart buttons, the win card, the settings panel and fades.
 #include "menu_scene.h"
 #include "platform/engine.h"
+#include "platform/widgets/arrangement.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/sprite_drawing.h"
 #include "ui_kit.h"
@@ -187,4 +188,24 @@ void BuildWordSearchScene(Engine& engine, SceneNode& root) {
     c->WinAnimator = w.animator;
 
     ui::AddNavigation<WS_Settings, WS_LanguageFlags, WS_AnimationFunctions>(*holder, *c);
+
+    // Landscape: the grid on the left, the subject, the word list and the buttons on the right.
+    // The lines' layer goes with the grid, so a drawn line stays on its letters.
+    constexpr float kGridFit = 0.82f, kGridX = 60, kGridY = 236;
+    Arrangement& arrange = ui::AddLandscapeArrangement(
+        root, {{"Game/Title", 640, 26},
+               {"Game/GridCard", kGridX, kGridY, kGridFit},
+               {"Game/Grid", kGridX, kGridY, kGridFit},
+               {"Game/SubjectPill", 1050, 250},
+               {"Game/Subject", 1075, 254},
+               {"Game/Words", 955, 390, 0.98f},
+               {"Game/CanvasButtons/SettingsButton", kLandscapeCanvas.x - 208, 48},
+               {"Game/CanvasButtons/RestartButton", 1190, 820},
+               {"Game/CanvasButtons/Clue", 1450, 820},
+               {"Game/CanvasButtons/ClueCaption", 1420, 986}});
+    if (SceneNode* lines = root.Find("Game/Lines"))
+        arrange.Place(lines,
+                      {kGridX - kGridCard.x * kGridFit, kGridY - kGridCard.y * kGridFit,
+                       kCanvasWidth * kGridFit, kCanvasHeight * kGridFit},
+                      kGridFit);
 }

@@ -1,5 +1,5 @@
-// SU_Casilla: set-up, the digit shown (red at once on Easy when wrong), the lock of givens, the
-// frame, the effects and the press.
+// SU_Casilla: set-up, the digit shown (red and underlined at once on Easy when wrong), the pencil
+// marks, the lock of givens, the frame, the wrong-cell mark, the effects and the press.
 #include "su_casilla.h"
 
 #include <nlohmann/json.hpp>
@@ -29,6 +29,12 @@ void SU_Casilla::Initialize(int correctNumber, bool locked, Color baseColor, int
     clueParticles_ = PartOf<ParticleBurst>(node(), "ClueEffect");
     textComponent_ = PartOf<ProTextLabel>(node(), "Text");
     animator_ = node().GetComponent<AnimationPlayer>();
+    SceneNode* notes = node().Child("Notes");
+    for (int d = 1; d <= 9; ++d)
+        noteNodes_[static_cast<size_t>(d - 1)] =
+            notes ? notes->Child("Note" + std::to_string(d)) : nullptr;
+    wrongDigitMark_ = node().Child("WrongDigit");
+    wrongCellMark_ = node().Child("WrongCell");
     baseColor_ = baseColor;
     row_ = row;
     col_ = col;
@@ -45,6 +51,11 @@ void SU_Casilla::Initialize(int correctNumber, bool locked, Color baseColor, int
 
 void SU_Casilla::SetNumber(int value) {
     number_ = value;
+    wrongCell_ = false;  // the mark judged the digit that was there
+    SU_GameManager* c = Controller();
+    bool easy = c && c->difficulty_ == SU_GameDifficulty::Easy;
+    wrongDigit_ = value != 0 && easy && correctNumber_ != number_;
+    ShowMarks();
     if (!textComponent_) return;
     if (value == 0) {
         textComponent_->SetText(u"");
@@ -52,9 +63,26 @@ void SU_Casilla::SetNumber(int value) {
         return;
     }
     textComponent_->SetText(Unicode::Number(value));
-    SU_GameManager* c = Controller();
-    bool easy = c && c->difficulty_ == SU_GameDifficulty::Easy;
-    textComponent_->color = easy && correctNumber_ != number_ ? Color{1, 0, 0, 1} : fontColor_;
+    textComponent_->color = wrongDigit_ ? Color{1, 0, 0, 1} : fontColor_;
+}
+
+void SU_Casilla::SetNotes(uint16_t notes) {
+    notes_ = static_cast<uint16_t>(notes & 0x3FE);
+    ShowMarks();
+}
+
+void SU_Casilla::MarkWrongCell(bool wrong) {
+    wrongCell_ = wrong;
+    ShowMarks();
+}
+
+void SU_Casilla::ShowMarks() {
+    // A digit covers the notes; emptying the cell brings them back.
+    for (int d = 1; d <= 9; ++d)
+        if (SceneNode* n = noteNodes_[static_cast<size_t>(d - 1)].get())
+            n->SetActive(number_ == 0 && HasNote(d));
+    if (wrongDigitMark_) wrongDigitMark_->SetActive(wrongDigit_);
+    if (wrongCellMark_) wrongCellMark_->SetActive(wrongCell_);
 }
 
 void SU_Casilla::LockCasilla() {
@@ -124,6 +152,12 @@ void SU_Casilla::Expose(nlohmann::json& out) const {
     out["col_"] = col_;
     out["locked_"] = locked_;
     out["selector"] = selectorComponent_ && selectorComponent_->node().activeSelf();
+    nlohmann::json notes = nlohmann::json::array();
+    for (int d = 1; d <= 9; ++d)
+        if (HasNote(d)) notes.push_back(d);
+    out["notes"] = std::move(notes);
+    out["wrongDigitMark"] = wrongDigit_;
+    out["wrongCellMark"] = wrongCell_;
 }
 
 void SU_Casilla::OnCloned(const CloneContext& ctx) {
@@ -135,4 +169,7 @@ void SU_Casilla::OnCloned(const CloneContext& ctx) {
     ctx.Remap(animator_);
     ctx.Remap(textComponent_);
     ctx.Remap(controller_);
+    for (auto& n : noteNodes_) ctx.Remap(n);
+    ctx.Remap(wrongDigitMark_);
+    ctx.Remap(wrongCellMark_);
 }

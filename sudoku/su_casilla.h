@@ -1,7 +1,11 @@
-// One cell of the Sudoku board: its solution digit and the digit shown, its background (which
-// takes the presses of open cells), its selection frame, its two bursts and its grow effect.
+// One cell of the Sudoku board: its solution digit and the digit shown, the player's pencil
+// marks, its background (which takes the presses of open cells), its selection frame, the marks
+// of a wrong digit and of a wrong cell, its two bursts and its grow effect.
 // The cell holds the board's whole state; the controller keeps 81 of them.
 #pragma once
+
+#include <array>
+#include <cstdint>
 
 #include "platform/animation.h"
 #include "platform/color.h"
@@ -34,6 +38,12 @@ class SU_Casilla : public Component {
     Color fontColor_ = Color::Black();
     // The board this cell belongs to; set by the controller before Initialize.
     Ref<SU_GameManager> controller_;
+    // Pencil marks: bit d set when d (1 to 9) is noted. Shown only while the cell is empty.
+    uint16_t notes_ = 0;
+    // "Notes"/"Note1" to "Note9", and the shape marks "WrongDigit" (under a wrong digit on Easy)
+    // and "WrongCell" (a wrong cell of the lose display), so neither relies on colour alone.
+    std::array<Ref<SceneNode>, 9> noteNodes_{};
+    Ref<SceneNode> wrongDigitMark_, wrongCellMark_;
 
     void Initialize(int correctNumber, bool locked, Color baseColor, int row, int col);
     void SetNumber(int value);
@@ -51,6 +61,11 @@ class SU_Casilla : public Component {
     void SetBaseColor() { SetColor(baseColor_); }
     void SetFontColor(Color color);
     void PressCasilla();
+    void SetNotes(uint16_t notes);
+    bool HasNote(int digit) const { return digit >= 1 && digit <= 9 && (notes_ >> digit) & 1; }
+    static uint16_t NoteBit(int digit) { return static_cast<uint16_t>(1u << digit); }
+    // Marks the cell as wrong (the lose display) with its shape; a new digit takes it away.
+    void MarkWrongCell(bool wrong);
 
     bool locked() const { return locked_; }
     const MethodTable& Methods() const override;
@@ -60,5 +75,7 @@ class SU_Casilla : public Component {
   private:
     SU_GameManager* Controller() const;
     void SetOrders(int selector, int text);
+    void ShowMarks();
     bool locked_ = false;
+    bool wrongDigit_ = false, wrongCell_ = false;
 };

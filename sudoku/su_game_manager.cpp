@@ -100,6 +100,8 @@ const Sudoku* SU_GameManager::GetNewSudoku() {
 }
 
 void SU_GameManager::InitGame() {
+    // A new board never carries the old one's result display, open gate or sweep.
+    CloseResults();
     availableClues_ = cluesAtStart;
     SetClueButton();
     SetDifficultylabel();
@@ -178,6 +180,8 @@ void SU_GameManager::Expose(nlohmann::json& out) const {
     out["selectedRow_"] = selectedRow_;
     out["selectedCol_"] = selectedCol_;
     out["startIndex_"] = startIndex_;
+    out["notesMode_"] = notesMode_;
+    out["undoDepth"] = UndoDepth();
     out["catalogues"] = {easy_.size(), medium_.size(), hard_.size()};
 }
 

@@ -22,6 +22,13 @@
 
 class SU_Casilla;
 
+// One cell as it was before a player's step, for undo.
+struct SU_CellBefore {
+    int index = 0;
+    int number = 0;
+    uint16_t notes = 0;
+};
+
 struct SU_RowCol {
     int row_ = 0, col_ = 0;
     SU_RowCol(int row, int col) : row_(row), col_(col) {}
@@ -69,6 +76,11 @@ class SU_GameManager : public GameNavigation<SU_GameAction> {
     // up under Game by its usual name at the start, with one log line if it is not there.
     Ref<TextLabel> clueCountLabel;   // "CanvasButtons/Clue/RewardedIcon/Text"
     Ref<TextLabel> difficultyLabel;  // "CanvasLabel/DifficultyLabel"
+    // Pencil marks and undo. While notesMode_ is on, a digit key notes the digit instead of
+    // entering it. history_ holds the player's steps of this game, the last one at the back.
+    bool notesMode_ = false;
+    SoundClip notesClip, undoClip;
+    std::vector<std::vector<SU_CellBefore>> history_;
 
     // Lifecycle.
     void Awake() override;
@@ -95,6 +107,14 @@ class SU_GameManager : public GameNavigation<SU_GameAction> {
     void SelectSquare(int row, int col);
     void DeselectSquare();
     void PressKey(SU_KeyValue value);
+
+    // Pencil marks and undo.
+    void PressNotesButton();
+    // Toggles the digit as a note of the selected empty cell, whatever the switch says.
+    void PressNoteKey(SU_KeyValue value);
+    void PressUndoButton();
+    int UndoDepth() const { return static_cast<int>(history_.size()); }
+    bool ResultShowing() const;
 
     // Completion, clues and outcome.
     void CheckFinishSudoku();
@@ -133,6 +153,16 @@ class SU_GameManager : public GameNavigation<SU_GameAction> {
 
   private:
     void FindLabels();
+    // The cells of the same row, column or box as (row, col), the cell itself left out.
+    template <class F>
+    void ForEachPeer(int row, int col, F&& f) const;
+    // Takes `digit` out of the notes of the cell's peers, noting each change in `step`.
+    void ClearPeerNotes(int row, int col, int digit, std::vector<SU_CellBefore>* step);
+    void Remember(std::vector<SU_CellBefore> step);
+    void ForgetCell(int index);
+    void Highlight(int row, int col);
+    // Ends whatever the previous board left running: its result display, gate and sweep.
+    void CloseResults();
     template <class F>
     void ForEachCell(F&& f) const;
     bool noPuzzleLogged_ = false;

@@ -26,6 +26,8 @@ const MethodTable& SU_GameManager::Methods() const {
             {"ActivateNextButton", Method(&SU_GameManager::ActivateNextButton)},
             {"PressCorrectButton", Method(&SU_GameManager::PressCorrectButton)},
             {"PressClueButton", Method(&SU_GameManager::PressClueButton)},
+            {"PressNotesButton", Method(&SU_GameManager::PressNotesButton)},
+            {"PressUndoButton", Method(&SU_GameManager::PressUndoButton)},
             {"PressSettingsButton", Method(&SU_GameManager::PressSettingsButton)},
             {"PressCloseSettingsButton", Method(&SU_GameManager::PressCloseSettingsButton)},
             {"PressPlayButton", Method(&SU_GameManager::PressPlayButton)},

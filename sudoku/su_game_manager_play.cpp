@@ -26,6 +26,10 @@ void SU_GameManager::SelectSquare(int row, int col) {
         squareSelected_ = false;
         return;
     }
+    Highlight(row, col);
+}
+
+void SU_GameManager::Highlight(int row, int col) {
     ForEachCell([&](SU_Casilla& c, int r, int k) {
         if (r == row && k == col) {
             c.ShowSelector(true);
@@ -53,9 +57,22 @@ void SU_GameManager::DeselectSquare() {
 
 void SU_GameManager::PressKey(SU_KeyValue value) {
     if (!squareSelected_) return;
-    PlayEffect(value == SU_KeyValue::Delete ? borrarClip : tapClip);
-    if (SU_Casilla* cell = GetCasilla(selectedRow_ * 9 + selectedCol_)) {
-        cell->SetNumber(static_cast<int>(value));
+    int digit = static_cast<int>(value);
+    if (notesMode_ && digit != 0) {
+        PressNoteKey(value);
+        return;
+    }
+    PlayEffect(digit == 0 ? borrarClip : tapClip);
+    int index = selectedRow_ * 9 + selectedCol_;
+    if (SU_Casilla* cell = GetCasilla(index)) {
+        std::vector<SU_CellBefore> step;
+        if (cell->number_ != digit || (digit == 0 && cell->notes_ != 0))
+            step.push_back({index, cell->number_, cell->notes_});
+        // Delete on an empty cell wipes its notes; a digit keeps them under it.
+        if (digit == 0 && cell->number_ == 0) cell->SetNotes(0);
+        cell->SetNumber(digit);
+        if (digit != 0) ClearPeerNotes(selectedRow_, selectedCol_, digit, &step);
+        Remember(std::move(step));
         cell->GrowEffect();
     }
     CheckFinishSudoku();
@@ -111,7 +128,9 @@ void SU_GameManager::Lose() {
 
 void SU_GameManager::MarkWrongNumbers() {
     ForEachCell([&](SU_Casilla& c, int, int) {
-        if (!c.IsCorrect()) c.SetColor(LoseColor);
+        if (c.IsCorrect()) return;
+        c.SetColor(LoseColor);
+        c.MarkWrongCell(true);
     });
 }
 
@@ -155,8 +174,13 @@ void SU_GameManager::UseClue() {
     int position = engine().random().Range(0, static_cast<int>(empty.size()) - 1);
     const SU_RowCol& pick = empty[static_cast<size_t>(position)];
     SelectSquare(pick.row_, pick.col_);
-    if (SU_Casilla* cell = GetCasilla(pick.row_ * 9 + pick.col_)) {
+    int index = pick.row_ * 9 + pick.col_;
+    if (SU_Casilla* cell = GetCasilla(index)) {
+        // A clue is spent: it is never undone, and no earlier step may change its cell again.
+        ForgetCell(index);
+        cell->SetNotes(0);
         cell->SetNumber(cell->correctNumber_);
+        ClearPeerNotes(pick.row_, pick.col_, cell->correctNumber_, nullptr);
         cell->GrowEffect();
         cell->ClueExplode();
     }

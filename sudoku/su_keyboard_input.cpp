@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "sudoku/su_casilla.h"
 #include "sudoku/su_game_manager.h"
 
@@ -27,23 +28,32 @@ bool Open(const SU_GameManager& c, int row, int col) {
 }  // namespace
 
 void SU_KeyboardInput::Update() {
-    for (const std::string& name : engine().input().KeysThisFrame()) Key(name);
+    Input& input = engine().input();
+    const std::vector<KeyStroke> strokes = input.StrokesThisFrame();
+    for (const KeyStroke& stroke : strokes)
+        if (Key(stroke.Written())) input.Use(stroke.key);
 }
 
-bool SU_KeyboardInput::Key(const std::string& name) {
+bool SU_KeyboardInput::Key(const std::string& written) {
+    const KeyStroke stroke = KeyStroke::Parse(written);
+    const std::string& name = stroke.key;
     SU_GameManager* c = SU_GameManager::Instance.get();
     if (!c || !c->GetCasilla(0)) return false;
     if (Showing(c->Settings) || Showing(c->FadeInOut) || Showing(c->FadeIn)) return false;
-    if (name == "Return" || name == "Keypad Enter") {
-        if (Showing(c->loseScene))
-            c->PressCorrectButton();
-        else if (Showing(c->winScene))
-            c->PressNextLevelButton();
-        else
-            return false;
+    if (Showing(c->winScene) || Showing(c->loseScene)) return false;
+    if ((stroke.ctrl && name == "Z") || (!stroke.ctrl && name == "U")) {
+        c->PressUndoButton();
         return true;
     }
-    if (Showing(c->winScene) || Showing(c->loseScene)) return false;
+    if (stroke.ctrl || stroke.alt) return false;  // the window's own shortcuts
+    if (name == "N") {
+        c->PressNotesButton();
+        return true;
+    }
+    if (int digit = DigitOf(name); stroke.shift && digit > 0) {
+        c->PressNoteKey(static_cast<SU_KeyValue>(digit));
+        return true;
+    }
     if (name == "Up")
         Move(*c, -1, 0);
     else if (name == "Down")

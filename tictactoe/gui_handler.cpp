@@ -126,6 +126,7 @@ void GUIHandler::HandleKeys() {
         const Rect r = cell->node().ScreenRect();
         if (CoveredByInterface({r.x + r.w / 2, r.y + r.h / 2}, cell->node())) continue;
         TakeCell(*cell);
+        engine().input().Use(key);
         return;  // the turn has passed
     }
 }

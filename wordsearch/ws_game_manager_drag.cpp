@@ -23,7 +23,11 @@ Vec2 WS_GameManager::CellCentre(int row, int col) const {
     const auto& cells = letters_[static_cast<size_t>(row)];
     if (static_cast<size_t>(col) >= cells.size() || !cells[static_cast<size_t>(col)]) return {};
     Rect r = cells[static_cast<size_t>(col)]->node().ScreenRect();
-    return {r.x + r.w / 2, r.y + r.h / 2};
+    // In the lines' own space, which a landscape arrangement moves and scales with the grid.
+    Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    Affine toLines;
+    if (linesPanel && linesPanel->WorldTransform().Invert(toLines)) centre = toLines.Apply(centre);
+    return centre;
 }
 
 void WS_GameManager::PressLetter(int row, int col) {

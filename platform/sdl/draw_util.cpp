@@ -46,6 +46,22 @@ void Texture(SDL_Renderer* r, SDL_Texture* tex, const Affine& m, const Rect& loc
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
+SDL_Rect WholePixels(const Affine& m, const Rect& local) {
+    const Vec2 a = m.Apply(local.Min()), b = m.Apply({local.x + local.w, local.y + local.h});
+    const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
+    const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
+    return {x0, y0, static_cast<int>(std::lround(std::max(a.x, b.x))) - x0,
+            static_cast<int>(std::lround(std::max(a.y, b.y))) - y0};
+}
+
+void TextureOnto(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& pixels, Color tint) {
+    if (!tex || tint.a <= 0 || pixels.w <= 0 || pixels.h <= 0) return;
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_RenderCopy(r, tex, nullptr, &pixels);
+}
+
 void Polygon(SDL_Renderer* r, const Affine& m, const std::vector<Vec2>& local, Color color) {
     if (local.size() < 3 || color.a <= 0) return;
     SDL_Color c = ToSdl(color);

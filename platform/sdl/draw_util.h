@@ -7,6 +7,7 @@
 #include "platform/color.h"
 #include "platform/geometry.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -15,6 +16,11 @@ namespace draw_util {
 // Draws the texture over the local rectangle, tinted and faded by `tint`.
 void Texture(SDL_Renderer* r, SDL_Texture* tex, const Affine& toPixels, const Rect& local,
              Color tint);
+// The pixels an unturned local rectangle covers, its edges rounded (SDL's software renderer
+// would cut a position and a size down each on its own, leaving up to two pixels bare).
+SDL_Rect WholePixels(const Affine& toPixels, const Rect& local);
+// Draws the texture onto whole pixels, tinted and faded by `tint`.
+void TextureOnto(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& pixels, Color tint);
 
 // Fills the convex polygon given by local points (in order around it).
 void Polygon(SDL_Renderer* r, const Affine& toPixels, const std::vector<Vec2>& local, Color color);

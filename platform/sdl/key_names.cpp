@@ -3,11 +3,14 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/input.h"
+
 std::optional<std::string> CanonicalKeyName(const std::string& name) {
-    if (name.empty()) return std::nullopt;
-    SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    KeyStroke stroke = KeyStroke::Parse(name);
+    if (stroke.key.empty()) return std::nullopt;
+    SDL_Keycode key = SDL_GetKeyFromName(stroke.key.c_str());
     if (key == SDLK_UNKNOWN) return std::nullopt;
-    std::string canonical = SDL_GetKeyName(key);
-    if (canonical.empty()) return std::nullopt;
-    return canonical;
+    stroke.key = SDL_GetKeyName(key);
+    if (stroke.key.empty()) return std::nullopt;
+    return stroke.Written();
 }

@@ -1,5 +1,6 @@
-// The mapping between the portrait reference canvas and a window's pixels: the canvas is scaled
-// to fit and centred, with bars on the longer side.
+// The mapping between the reference canvas and a window's pixels: the canvas (landscape for a
+// window wider than tall, else portrait) is scaled to fit and centred, with bars on the longer
+// side.
 #pragma once
 
 #include <algorithm>
@@ -12,14 +13,15 @@ struct Letterbox {
     Vec2 offset{0, 0};
     int width = static_cast<int>(kCanvasWidth);
     int height = static_cast<int>(kCanvasHeight);
+    Vec2 canvas = kPortraitCanvas;
 
     static Letterbox Fit(int pixelWidth, int pixelHeight) {
         Letterbox l;
         l.width = std::max(1, pixelWidth);
         l.height = std::max(1, pixelHeight);
-        l.scale = std::min(l.width / kCanvasWidth, l.height / kCanvasHeight);
-        l.offset = {(l.width - kCanvasWidth * l.scale) / 2,
-                    (l.height - kCanvasHeight * l.scale) / 2};
+        l.canvas = CanvasFor(l.width, l.height);
+        l.scale = std::min(l.width / l.canvas.x, l.height / l.canvas.y);
+        l.offset = {(l.width - l.canvas.x * l.scale) / 2, (l.height - l.canvas.y * l.scale) / 2};
         return l;
     }
     Vec2 ToPixels(Vec2 canvas) const { return canvas * scale + offset; }
@@ -31,5 +33,5 @@ struct Letterbox {
     // Canvas -> pixels as an affine map, to put in front of a node's transform.
     Affine AsAffine() const { return {scale, 0, offset.x, 0, scale, offset.y}; }
     // The canvas area in pixels.
-    Rect CanvasRect() const { return ToPixels(Rect{0, 0, kCanvasWidth, kCanvasHeight}); }
+    Rect CanvasRect() const { return ToPixels(Rect{0, 0, canvas.x, canvas.y}); }
 };

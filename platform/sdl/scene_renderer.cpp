@@ -40,7 +40,13 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHi
         engine.log().Write("Pictures are not kept between runs: no XDG_CACHE_HOME nor HOME");
     }
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) letterbox_ = Letterbox::Fit(w, h);
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) SetOutputSize(w, h);
+}
+
+void SceneRenderer::SetOutputSize(int width, int height) {
+    letterbox_ = Letterbox::Fit(width, height);
+    engine_.SetCanvasSize(letterbox_.canvas);
+    invalid_ = true;
 }
 
 SceneRenderer::~SceneRenderer() = default;
@@ -107,41 +113,37 @@ bool SceneRenderer::CoversCanvas(const Affine& toPixels, const Rect& local) cons
 }
 
 namespace {
-struct Bars {
-    SDL_FRect left, right, top, bottom;
-};
-Bars BarsOf(const Letterbox& l) {
-    const Rect c = l.CanvasRect();
-    const float w = static_cast<float>(l.width), h = static_cast<float>(l.height);
-    return {{0, 0, c.x, h},
-            {c.x + c.w, 0, w - c.x - c.w, h},
-            {0, 0, w, c.y},
-            {0, c.y + c.h, w, h - c.y - c.h}};
-}
-bool Visible(const SDL_FRect& r) {
-    return r.w >= 0.5f && r.h >= 0.5f;
-}
-}  // namespace
-
-namespace {
 // A colour channel in [0, 1] as the 8-bit value SDL takes.
 Uint8 Channel8(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 }  // namespace
 
-void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, int width, int height, Color tint) {
+void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, int width, int height, Color tint,
+                                   const SDL_Rect& p) {
     if (!texture || width <= 0 || height <= 0 || tint.a <= 0) return;
-    const Bars b = BarsOf(letterbox_);
     SDL_SetTextureColorMod(texture, Channel8(tint.r), Channel8(tint.g), Channel8(tint.b));
     SDL_SetTextureAlphaMod(texture, Channel8(tint.a));
-    // Left and right bars take the outer columns, top and bottom the outer rows.
-    const SDL_Rect left{0, 0, 1, height}, right{width - 1, 0, 1, height};
-    const SDL_Rect top{0, 0, width, 1}, bottom{0, height - 1, width, 1};
-    if (Visible(b.left)) SDL_RenderCopyF(renderer_, texture, &left, &b.left);
-    if (Visible(b.right)) SDL_RenderCopyF(renderer_, texture, &right, &b.right);
-    if (Visible(b.top)) SDL_RenderCopyF(renderer_, texture, &top, &b.top);
-    if (Visible(b.bottom)) SDL_RenderCopyF(renderer_, texture, &bottom, &b.bottom);
+    // The picture lies on `p`, whole pixels; the bars are what is left of the window around it,
+    // each reaching one pixel into it: the picture's edge pixels may be partly see-through (a
+    // raster's height is rounded up, filtering blends the edge), and they then blend over the
+    // bar's colour rather than the black the frame starts from. Sides take the picture's outer
+    // columns and rows, corners its corner pixels; the last row is partly empty, so the one
+    // above it stands for the bottom.
+    const int w = letterbox_.width, h = letterbox_.height;
+    const int xs[4] = {0, std::min(w, p.x + 1), std::max(0, p.x + p.w - 1), w};
+    const int ys[4] = {0, std::min(h, p.y + 1), std::max(0, p.y + p.h - 1), h};
+    const int cols[3] = {0, 0, width - 1}, rows[3] = {0, 0, std::max(0, height - 2)};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1 && j == 1) continue;  // the picture itself
+            // Along the picture's own extent a side is the whole row or column, stretched.
+            const SDL_Rect src{cols[i], rows[j], i == 1 ? width : 1, j == 1 ? height : 1};
+            const int x0 = i == 1 ? p.x : xs[i], x1 = i == 1 ? p.x + p.w : xs[i + 1];
+            const int y0 = j == 1 ? p.y : ys[j], y1 = j == 1 ? p.y + p.h : ys[j + 1];
+            const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+            if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, texture, &src, &dst);
+        }
 }
 
 void SceneRenderer::FillWindow(Color color) {
@@ -183,8 +185,12 @@ void SceneRenderer::DrawItem(const ::DrawItem& item) {
                     r = {r.x, r.y + (r.h - h) / 2, r.w, h};
                 }
             }
-            if (r.w == local.w && r.h == local.h && CoversCanvas(toPixels, local))
-                ExtendIntoBars(e->texture, e->width, e->height, pic->color);
+            if (r.w == local.w && r.h == local.h && CoversCanvas(toPixels, local)) {
+                const SDL_Rect p = draw_util::WholePixels(toPixels, r);
+                ExtendIntoBars(e->texture, e->width, e->height, pic->color, p);
+                draw_util::TextureOnto(renderer_, e->texture, p, pic->color);
+                continue;
+            }
             draw_util::Texture(renderer_, e->texture, toPixels, r, pic->color);
         } else if (auto* sd = dynamic_cast<const SpriteDrawing*>(c.get())) {
             if (sd->sprite) {

@@ -12,6 +12,7 @@
 #include "platform/color.h"
 #include "platform/render_list.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 class Engine;
@@ -37,11 +38,8 @@ class SceneRenderer {
     void Draw();
     // The output changed under us (exposed, resized): the next DrawIfChanged draws.
     void Invalidate() { invalid_ = true; }
-    // Follows the renderer's output size.
-    void SetOutputSize(int width, int height) {
-        letterbox_ = Letterbox::Fit(width, height);
-        invalid_ = true;
-    }
+    // Follows the renderer's output size, and tells the engine which canvas it shows.
+    void SetOutputSize(int width, int height);
     const Letterbox& letterbox() const { return letterbox_; }
 
     uint64_t redraws() const { return redraws_; }
@@ -57,7 +55,8 @@ class SceneRenderer {
     // the letterbox bars: its edge pixels are stretched across them, so a window of another
     // shape shows the scene's own colours there instead of black.
     bool CoversCanvas(const Affine& toPixels, const Rect& local) const;
-    void ExtendIntoBars(SDL_Texture* texture, int width, int height, Color tint);
+    void ExtendIntoBars(SDL_Texture* texture, int width, int height, Color tint,
+                        const SDL_Rect& onPixels);
     void FillWindow(Color color);
     SDL_Renderer* renderer_;
     Engine& engine_;

@@ -272,7 +272,16 @@ void SdlWindow::Handle(const SDL_Event& e) {
             in.PointerMove(ToCanvas(e.motion.x, e.motion.y));
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat) in.Key(SDL_GetKeyName(e.key.keysym.sym));
+            if (e.key.keysym.sym == SDLK_F11) {
+                if (!e.key.repeat) ToggleFullScreen();
+            } else if (!e.key.repeat) {
+                KeyStroke stroke;
+                stroke.key = SDL_GetKeyName(e.key.keysym.sym);
+                stroke.ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+                stroke.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+                stroke.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+                in.Key(stroke.Written());
+            }
             break;
         case SDL_TEXTINPUT:
             in.Text(e.text.text);
@@ -280,6 +289,13 @@ void SdlWindow::Handle(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void SdlWindow::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateOutputSize();
+    scene_->Invalidate();
 }
 
 void SdlWindow::RunFrame(double dt) {

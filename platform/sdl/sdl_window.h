@@ -66,6 +66,8 @@ class SdlWindow {
 
   private:
     void Handle(const SDL_Event& e);
+    // F11: the whole screen, or the window as it was.
+    void ToggleFullScreen();
     void RunFrame(double dt);
     // Hands the allocator's freed pages back to the system once new pictures were made.
     void ReleaseFreedMemory();

@@ -24,6 +24,10 @@ class Button : public Component {
     };
 
     bool interactable = true;
+    // The keyboard focus visits it (off where a game's own keys reach it, Sudoku's cells).
+    bool focusable = true;
+    // Pressed by Return or Space while no other node has the visible focus: a card's button.
+    bool isDefault = false;
     std::vector<Binding> bindings;
     // Feedback: the node shrinks a little while held, and the tint dims when not interactable.
     float pressedScale = 0.94f;

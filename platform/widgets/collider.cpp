@@ -16,7 +16,7 @@ bool Collider2D::Contains(Vec2 p) const {
 
 Vec2 Camera::ScreenToScene(Vec2 canvasPoint) const {
     // The camera looks at the canvas centre from its node's position, zoomed by its scale.
-    Vec2 centre{kCanvasWidth / 2, kCanvasHeight / 2};
+    Vec2 centre = engine().canvasSize() * 0.5f;
     Vec2 zoom = node().scale;
     return {(canvasPoint.x - centre.x) / zoom.x + centre.x + node().position.x,
             (canvasPoint.y - centre.y) / zoom.y + centre.y + node().position.y};

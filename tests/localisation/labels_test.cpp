@@ -208,12 +208,12 @@ TEST_P(Intro, ShowsTheStoredOrDetectedLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Splash, Intro,
     ::testing::Values(
-        IntroCase{"German", 0, "", u"Quartet", u"Vier klassische Denkspiele", "normal"},
+        IntroCase{"German", 0, "", u"Quartet", u"Vier klassische Spiele", "normal"},
         // Later runs: the stored language decides even when the device changed.
-        IntroCase{"German", 1, "FR", u"Quartet", u"Quatre jeux de réflexion classiques", "normal"},
-        IntroCase{"English", 1, "RU", u"Quartet", u"Четыре классические головоломки", "russian"},
+        IntroCase{"German", 1, "FR", u"Quartet", u"Quatre jeux classiques", "normal"},
+        IntroCase{"English", 1, "RU", u"Quartet", u"Четыре классические игры", "russian"},
         // A first run ignores whatever "Language" holds.
-        IntroCase{"Russian", 0, "IT", u"Quartet", u"Четыре классические головоломки", "russian"},
+        IntroCase{"Russian", 0, "IT", u"Quartet", u"Четыре классические игры", "russian"},
         // Not a member name: the device language stands in.
         IntroCase{"Italian", 1, "Klingon", u"Quartet", u"Quattro giochi classici", "normal"}),
     [](const ::testing::TestParamInfo<IntroCase>& p) {

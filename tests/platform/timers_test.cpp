@@ -5,6 +5,23 @@
 
 using ::testing::ElementsAre;
 
+// A call that schedules itself again from inside the call, as a sweep of steps does.
+class Chain : public Component {
+    QUARTET_COMPONENT(Chain)
+  public:
+    double wait = 0.03;
+    int stepsLeft = 0;
+    std::vector<double> at;
+    void Step() {
+        at.push_back(engine().time());
+        if (--stepsLeft > 0) engine().delayed().After(*this, "Step", wait);
+    }
+    const MethodTable& Methods() const override {
+        static const MethodTable t{{"Step", Method(&Chain::Step)}};
+        return t;
+    }
+};
+
 class Timers : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -36,6 +53,34 @@ TEST_F(Timers, NamedCallFiresInTheFirstFrameAtOrAfterItsTime) {
     AdvanceSeconds(*engine, 0.1);
     EXPECT_THAT(Calls(), ElementsAre("n.Ping"));
     EXPECT_EQ(engine->delayed().PendingCount(), 0u);
+}
+
+TEST_F(Timers, ACallScheduledFromACallCountsFromWhenTheFirstWasDue) {
+    // 17 steps 0.03 s apart on frames of 1/60 s: each lands in the first frame at or after its
+    // own time, so the last comes 0.48 s after the first (not a frame later at every step).
+    auto* chain = node->AddComponent<Chain>();
+    chain->stepsLeft = 17;
+    engine->delayed().After(*chain, "Step", 0.1);
+    AdvanceSeconds(*engine, 1);
+    ASSERT_EQ(chain->at.size(), 17u);
+    const double frame = 1.0 / 60, first = chain->at[0];
+    for (size_t k = 1; k < chain->at.size(); ++k) {
+        double due = first + 0.03 * static_cast<double>(k);
+        EXPECT_GE(chain->at[k], due - frame - 1e-9) << "step " << k;
+        EXPECT_LT(chain->at[k], due + frame + 1e-9) << "step " << k;
+    }
+    EXPECT_NEAR(chain->at.back() - first, 0.48, frame + 1e-9);
+}
+
+TEST_F(Timers, AChainFasterThanTheFramesRunsOneStepAFrame) {
+    auto* chain = node->AddComponent<Chain>();
+    chain->wait = 0.001;
+    chain->stepsLeft = 5;
+    engine->delayed().After(*chain, "Step", 0);
+    for (int f = 0; f < 5; ++f) engine->Frame(1.0 / 60);
+    EXPECT_EQ(chain->at.size(), 5u);
+    for (size_t k = 1; k < chain->at.size(); ++k)
+        EXPECT_GT(chain->at[k], chain->at[k - 1]) << "two steps in one frame";
 }
 
 TEST_F(Timers, CancelAndCancelAllDropPendingCalls) {

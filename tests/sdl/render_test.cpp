@@ -172,7 +172,7 @@ TEST_F(SdlTest, CanvasIsLetterboxedIntoOtherShapes) {
     EXPECT_NEAR(back.y, 1700, 1e-3);
 }
 
-// In a landscape output the bars carry on the pictures that cover the canvas, row by row from
+// In a wide output the bars carry on the pictures that cover the canvas, row by row from
 // their edges (the background's gradient, then a dim over it); a picture that covers only part
 // of the canvas never reaches them, and a plain cover meets them without a seam.
 TEST_F(SdlTest, LetterboxBarsShowTheColoursOfWhatCoversTheCanvas) {
@@ -183,27 +183,66 @@ TEST_F(SdlTest, LetterboxBarsShowTheColoursOfWhatCoversTheCanvas) {
             Node(root, "Card", {540, 0, 540, 1920})->AddComponent<Picture>()->color =
                 Color::Black();
         },
-        1920, 1080);
+        2560, 1080);  // wider than the landscape canvas: bars left and right
     const Rect canvas = target().letterbox().CanvasRect();
-    ASSERT_GT(canvas.x, 600);
+    ASSERT_GT(canvas.x, 300);
     const int left = static_cast<int>(canvas.x), right = static_cast<int>(canvas.x + canvas.w);
     for (int y : {40, 540, 1040})
-        EXPECT_TRUE(Near(target().PixelAt(left - 300, y), target().PixelAt(left + 1, y), 8)) << y;
+        EXPECT_TRUE(Near(target().PixelAt(left - 150, y), target().PixelAt(left + 1, y), 8)) << y;
     // The right bar is the background's right edge, not the black card over it.
-    EXPECT_GT(target().PixelAt(right + 300, 540).b, 0.8f);
+    EXPECT_GT(target().PixelAt(right + 150, 540).b, 0.8f);
     // The sky above, the lilac below: a gradient, not one colour.
-    EXPECT_FALSE(Near(target().PixelAt(left - 300, 40), target().PixelAt(left - 300, 1040)));
+    EXPECT_FALSE(Near(target().PixelAt(left - 150, 40), target().PixelAt(left - 150, 1040)));
 
     engine().sceneRoot().Child("Card")->SetActive(false);
     engine().sceneRoot().Child("Background")->AddComponent<Picture>(Color::Black().WithAlpha(0.5f));
     engine().Frame(1.0 / 60);
-    const Color dimmed = target().PixelAt(left - 300, 540);
+    const Color dimmed = target().PixelAt(left - 150, 540);
     EXPECT_TRUE(Near(dimmed, target().PixelAt(left + 1, 540), 8));
     EXPECT_LT(dimmed.b, 0.6f);
     // No seam where the canvas meets a bar: the dim is laid once over both.
     for (int x = left - 2; x <= left + 2; ++x)
         EXPECT_TRUE(Near(dimmed, target().PixelAt(x, 540), 8)) << x;
-    const Color rightBar = target().PixelAt(right + 300, 540);
+    const Color rightBar = target().PixelAt(right + 150, 540);
     for (int x = right - 2; x <= right + 2; ++x)
         EXPECT_TRUE(Near(rightBar, target().PixelAt(x, 540), 8)) << x;
+}
+
+// The canvas and its bars cover the window exactly at any size: no window edge is left dark,
+// and the edge rows and columns carry on what lies just inside them (once a rounded-up raster
+// row and SDL's cut-down positions left a dark bottom row, a black right column, and a strip
+// of half-empty pixels stretched over the bottom bar).
+TEST_F(SdlTest, CanvasAndBarsCoverEveryEdgePixelAtAnySize) {
+    struct Size {
+        int w, h;
+    };
+    for (Size s : {Size{1280, 800}, Size{390, 844}, Size{1000, 1000}, Size{1081, 1921},
+                   Size{1366, 768}, Size{777, 555}, Size{1920, 400}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        target_.reset();
+        engine_ = MakeHeadlessEngine({QUARTET_TEST_RESOURCES, std::nullopt, "English"});
+        Load(
+            [](Engine&, SceneNode& root) {
+                root.AddChild("Background")->Stretch();
+                root.Child("Background")->AddComponent<Picture>("UI/background");
+            },
+            s.w, s.h);
+        int bad = 0;
+        auto check = [&](int x, int y, int inX, int inY) {
+            const Color edge = target().PixelAt(x, y), inside = target().PixelAt(inX, inY);
+            if (edge.r + edge.g + edge.b < 1.8f || !Near(edge, inside, 16)) {
+                if (++bad <= 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y << " is " << edge.ToHex()
+                                  << ", inside it " << inside.ToHex();
+            }
+        };
+        for (int x = 0; x < s.w; x += 3) {
+            check(x, 0, x, 2);
+            check(x, s.h - 1, x, s.h - 3);
+        }
+        for (int y = 0; y < s.h; y += 3) {
+            check(0, y, 2, y);
+            check(s.w - 1, y, s.w - 3, y);
+        }
+    }
 }

@@ -147,7 +147,9 @@ TEST(SudokuOutcome, TheWinSweepReachesTheLastCellSixteenStepsAfterTheFirst) {
         coloured = now;
     }
     EXPECT_EQ(steps, 16);
+    // Each step counts from when the one before was due: at most a frame late in all.
     EXPECT_GE(w.engine->time() - first, 0.48 - 1e-6);
+    EXPECT_LT(w.engine->time() - first, 0.48 + 1.0 / 60 + 1e-6);
     EXPECT_EQ(w.CellsColoured(w.su().WinColor).size(), 81u);
     EXPECT_EQ(w.su().startIndex_, 0);
 }
@@ -187,7 +189,7 @@ TEST(SudokuOutcome, ARestartDuringTheSweepLeavesNoReadOfTheOldCells) {
     w.TapCell(8, 8);
     w.TapKey(Solution(8, 8));
     w.Seconds(0.1);
-    w.su().PressRestartButton();  // the old cells are gone at once; the sweep goes on
+    w.su().PressRestartButton();  // the old cells are gone at once, and the sweep with them
     w.Seconds(1);                 // under ASan a touch of an old cell fails here
     EXPECT_EQ(w.su().startIndex_, 0);
     EXPECT_EQ(w.su().gamePanel->Children().size(), 81u);

@@ -20,20 +20,6 @@ SU_Settings& Panel(SudokuWorld& w) {
 }
 
 // A resource folder of its own with the fixture table and the puzzle files given.
-struct TempResources {
-    std::filesystem::path root;
-    explicit TempResources(const std::string& name) {
-        root = std::filesystem::temp_directory_path() / ("quartet_sudoku_" + name);
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "Sudokus");
-        std::filesystem::copy(QUARTET_TEST_FIXTURES "/sudoku/Texts.csv", root / "Texts.csv");
-    }
-    ~TempResources() { std::filesystem::remove_all(root); }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(root / name, std::ios::binary) << text;
-    }
-};
-
 std::string FixtureLine(const std::string& file, int n) {
     std::ifstream in(std::string(QUARTET_TEST_FIXTURES "/sudoku/Sudokus/") + file);
     std::string line;

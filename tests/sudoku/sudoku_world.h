@@ -3,6 +3,8 @@
 // and the real Sudoku scene, and short ways to tap, type and read the board.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,22 @@ void BuildSudokuScene(Engine& engine, SceneNode& root);
 inline int Solution(int row, int col) {
     return (row * 3 + row / 3 + col) % 9 + 1;
 }
+
+// A resources folder of its own for one test: the fixtures' text table and the puzzle files
+// the test writes.
+struct TempResources {
+    std::filesystem::path root;
+    explicit TempResources(const std::string& name) {
+        root = std::filesystem::temp_directory_path() / ("quartet_sudoku_" + name);
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Sudokus");
+        std::filesystem::copy(QUARTET_TEST_FIXTURES "/sudoku/Texts.csv", root / "Texts.csv");
+    }
+    ~TempResources() { std::filesystem::remove_all(root); }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(root / name, std::ios::binary) << text;
+    }
+};
 
 struct SudokuWorld {
     std::unique_ptr<Engine> engine;

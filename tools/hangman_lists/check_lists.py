@@ -16,6 +16,7 @@ for _folder in (HERE, HERE.parent / "wordsearch_lists"):
     if str(_folder) not in sys.path:
         sys.path.append(str(_folder))
 import reviewed  # noqa: E402
+import list_rules  # noqa: E402
 import subjects  # noqa: E402
 import twins  # noqa: E402
 import word_rules  # noqa: E402
@@ -311,14 +312,19 @@ def check_words(word_list, tutorial, reviews, out):
     language = word_list.language
     exceptions = reviews.exceptions.get(language, reviewed.Notes())
     errors = subjects.check_names_in_words(word_list, exceptions, out)
-    errors += word_rules.check_blocked(word_list, reviews.blocklists.get(language, {}), exceptions, out)
+    blocklist = reviews.blocklists.get(language, {})
+    errors += word_rules.check_blocked(word_list, blocklist, exceptions, out)
+    errors += list_rules.check_edges(word_list.words, blocklist, exceptions, word_list.source, out)
     errors += word_rules.check_yo(word_list, reviews.yo_words, exceptions, out)
     table = reviews.subjects
     if tutorial:
         if table and language in table.names:
             errors += word_rules.check_tutorial(word_list, table.name(language, subjects.TUTORIAL_SUBJECT))
     else:
-        errors += word_rules.check_twins(word_list, exceptions, out)
+        found = word_rules.near_twins(list(dict.fromkeys(e.word for e in word_list.words)), language)
+        errors += word_rules.check_twins(word_list, exceptions, out, found)
+        errors += list_rules.check_pairs(word_list.words, language, exceptions, word_list.source, out,
+                                         skip={frozenset((a, b)) for a, b, _ in found})
         if table:
             errors += subjects.check_order(word_list, table)
     return errors

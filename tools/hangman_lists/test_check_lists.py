@@ -251,6 +251,18 @@ class ResourceTreeTest(unittest.TestCase):
                 "PT", "PINTO BRAVO"), "holds 'PINTO' of the blocklist (a test)"),
             ("blocked accented word", lambda: self.write(BLOCKLIST, "ES", "MEJILLÓN  a test\n") or add(
                 "ES", "MEJILLON"), "on the blocklist"),
+            ("word inside another of its subject", lambda: add("DE", "REGEN\nREGENBOGEN"),
+             "'REGEN' (DE subject 14) stands inside 'REGENBOGEN' of the same subject"),
+            ("word inside another, hyphen folded", lambda: add("EN", "SHIRT\nT-SHIRT"),
+             "'SHIRT' (Subject 14) stands inside 'T-SHIRT'"),
+            ("counterparts", lambda: add("FR", "GRAND-PÈRE\nGRAND-MÈRE"),
+             "'GRAND-MÈRE' (FR subject 14) near twin of 'GRAND-PÈRE': the same word for a man and for a woman"),
+            ("blocked start", lambda: self.write(BLOCKLIST, "EN", "SCREW  a test\n") or add("EN", "SCREWDRIVER"),
+             "'SCREWDRIVER' (Subject 14): starts or ends with 'SCREW' of the blocklist (a test)"),
+            ("blocked end in a phrase", lambda: self.write(BLOCKLIST, "IT", "SEGA  a test\n") or add(
+                "IT", "LA MOTOSEGA"), "starts or ends with 'SEGA'"),
+            ("blocked start in a tutorial", lambda: self.write(BLOCKLIST, "ES", "BBBB  a test\n"),
+             "'BBBBC' (ES animals): starts or ends with 'BBBB'"),
             ("Е for Ё", lambda: add("RU", "ЧЕРНАЯ ДЫРА"), "Е stands where Ё belongs: ЧЁРНАЯ"),
             ("one Ё of two", lambda: add("RU", "ТРЁХКОЛЕСНЫЙ"), "Ё belongs: ТРЁХКОЛЁСНЫЙ"),
             ("Е for Ё in a tutorial", lambda: self.edit(tutorial, "RU", lambda t: t.replace("BBBBC", "ЕЖИКИ")),
@@ -280,14 +292,25 @@ class ResourceTreeTest(unittest.TestCase):
         self.append_to("RU", "ЕЛОЧКА")
         self.write(BLOCKLIST, "ID", "BURUNG  a test\n")
         self.append_to("ID", "BURUNG HANTU")
-        self.write(EXCEPTIONS, "EN", "PLANET/PLANE  a plane is no planet\n")
+        self.append_to("EN", "SPOON\nTEASPOON\nGRANDMOTHER\nGRANDFATHER\nCORKSCREW")
+        self.write(BLOCKLIST, "EN", "SCREW  a test\n")
+        self.write(EXCEPTIONS, "EN", "PLANET/PLANE  a plane is no planet\n"
+                                     "SPOON/TEASPOON  a test of the inner word\n"
+                                     "GRANDMOTHER/GRANDFATHER  a test of the counterparts\n"
+                                     "CORKSCREW  a test of the blocked end\n")
         self.write(EXCEPTIONS, "ID", "SUBJEKTIF  the word says nothing of the subject\n"
                                      "BURUNG HANTU\tthe owl; the phrase has no second meaning\n")
         self.write(EXCEPTIONS, "RU", "ЕЛОЧКА  a test of the note\n")
         errors, out = self.run_checker()
         self.assertEqual([e for e in errors if "no key reveals" not in e], [])
-        for reason in ("a plane is no planet", "the word says nothing", "the owl", "a test of the note"):
+        for reason in ("a plane is no planet", "the word says nothing", "the owl", "a test of the note",
+                       "a test of the inner word", "a test of the counterparts", "a test of the blocked end"):
             self.assertIn(f"reviewed: {reason}", out)
+
+    def test_a_word_inside_a_word_of_another_subject_is_no_fault(self):
+        self.edit(check_lists.NORMAL_FOLDER, "DE", lambda t: t.replace("#DE subject 2\n", "#DE subject 2\nREGEN\n"))
+        self.append_to("DE", "REGENBOGEN")
+        self.assertEqual(self.errors(), [])
 
     def test_a_blocked_word_alone_is_no_exception(self):
         self.write(BLOCKLIST, "ID", "BURUNG  a test\n")

@@ -68,15 +68,18 @@ def near_twins(words, language):
     return [(a, b, why) for (a, b), why in sorted(found.items(), key=lambda kv: (place[kv[0][1]], place[kv[0][0]]))]
 
 
-def check_twins(word_list, exceptions, out):
-    """Near twins are faults unless the pair is a reviewed exception."""
+def check_twins(word_list, exceptions, out, found=None):
+    """Near twins are faults unless the pair is a reviewed exception; found
+    holds the pairs of near_twins when already worked out."""
     line_of = {}
     subject_of = {}
     for entry in word_list.words:
         line_of.setdefault(entry.word, entry.line)
         subject_of.setdefault(entry.word, entry.subject)
     errors = []
-    for earlier, later, why in near_twins(list(line_of), word_list.language):
+    if found is None:
+        found = near_twins(list(line_of), word_list.language)
+    for earlier, later, why in found:
         at = (f"{word_list.source}:{line_of[later]}: '{later}' ({subject_of[later]}): near twin of "
               f"'{earlier}' (line {line_of[earlier]}, {subject_of[earlier]}): {why}")
         reason = exceptions.pairs.get(frozenset((earlier, later)))

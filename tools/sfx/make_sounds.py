@@ -435,6 +435,26 @@ def su_erase(rng):
     return multiply(rub, swell(d, 0.3, 1.4))
 
 
+@sound("su_notes", UI_LEVEL)
+def su_notes(rng):
+    # The notes switch: a pencil's light double scratch over a soft high tick.
+    out = []
+    for at, f0, f1 in ((0.0, 5200.0, 3600.0), (0.06, 4400.0, 3000.0)):
+        d = 0.045
+        scratch = bandpass(noise(d, rng), glide(f0, f1, d), 3.0)
+        mix_into(out, multiply(scratch, perc(d, 0.003, 0.018)), at, 0.8)
+    mix_into(out, celesta(note_hz("E7"), 0.1, 0.03), 0.0, 0.35)
+    return fit(out, 0.14, 0.03)
+
+
+@sound("su_undo", UI_LEVEL)
+def su_undo(rng):
+    # A step back: a soft marimba pair falling a fourth, quick as a tap.
+    a = marimba(note_hz("D6"), 0.08, 0.03)
+    b = marimba(note_hz("A5"), 0.12, 0.045)
+    return fit(mix((a, 0, 0.7), (b, 0.05, 1.0)), 0.18, 0.04)
+
+
 @sound("su_wrong")
 def su_wrong(rng):
     out = []

@@ -11,7 +11,8 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
-import twins  # noqa: E402  (sits beside this file)
+import list_rules  # noqa: E402  (sits beside this file)
+import twins  # noqa: E402
 
 
 def _load_hangman_checker():
@@ -183,7 +184,8 @@ def check_list(word_list, text, hangman_alphabet, exceptions, blocklist, out):
             errors.append(f"{where}:{entry.line}: '{entry.word}' ({subject_of[entry.line]}): repeats "
                           f"the word of line {line_of[entry.word]}")
         line_of.setdefault(entry.word, entry.line)
-    for earlier, later, why in twins.find_twins(list(line_of), word_list.language):
+    found = twins.find_twins(list(line_of), word_list.language)
+    for earlier, later, why in found:
         at = (f"{where}:{line_of[later]}: '{later}' ({subject_of[line_of[later]]}): near twin of "
               f"'{earlier}' (line {line_of[earlier]}, {subject_of[line_of[earlier]]}): {why}")
         reason = exceptions.pairs.get(frozenset((earlier, later)))
@@ -191,6 +193,11 @@ def check_list(word_list, text, hangman_alphabet, exceptions, blocklist, out):
             errors.append(at)
         else:
             print(f"    note: {at}; reviewed: {reason}", file=out)
+    # A grid shows words forwards and backwards, so a word read backwards
+    # inside another of its subject is as confusing as one standing inside it.
+    errors += list_rules.check_pairs(word_list.words, word_list.language, exceptions, where, out,
+                                     skip={frozenset((a, b)) for a, b, _ in found}, backwards=True)
+    errors += list_rules.check_edges(word_list.words, blocklist.words, exceptions, where, out)
     return errors
 
 
@@ -202,17 +209,6 @@ def report(word_list, out):
     for subject in subjects:
         print(f"    {subject.count(SHORT):3d}  {subject.count(LONG):3d}  {subject.name or '(no subject)'}",
               file=out)
-    # Not a fault, but a grid may then hide the shorter word inside the longer one.
-    for subject in subjects:
-        for inner, outer in inner_words(subject):
-            print(f"    note: {word_list.source}:{inner.line}: '{inner.word}' ({subject.name}) stands inside "
-                  f"'{outer.word}' (line {outer.line}) of the same subject", file=out)
-
-
-def inner_words(subject):
-    """Pairs (inner, outer) of a subject's words where one is part of the other."""
-    return [(a, b) for a in subject.words for b in subject.words
-            if a.word and a.word != b.word and a.word in b.word]
 
 
 def hangman_alphabets(root):

@@ -22,14 +22,15 @@ LATIN = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 FILLER = "BCDGHJKLMPQRTVWZ"
 
 
-def fixture_words(count, length, first):
-    tails = itertools.product(FILLER[:-1], repeat=length - 1)
+def fixture_words(count, length, first, letters=FILLER[:-1]):
+    tails = itertools.product(letters, repeat=length - 1)
     return [first + "".join(t) for t in itertools.islice(tails, count)]
 
 
 def word_list_text(language, subjects=20, short=12, long_=6, newline="\n"):
     shorts = iter(fixture_words(subjects * short, 6, "B"))
-    longs = iter(fixture_words(subjects * long_, 8, "Z"))
+    # Without B, no long word holds a short one, forwards or backwards.
+    longs = iter(fixture_words(subjects * long_, 8, "Z", FILLER[1:-1]))
     lines = [language, LATIN]
     for s in range(subjects):
         lines.append(f"#Theme {s + 1}")
@@ -173,6 +174,16 @@ class ResourceTreeTest(unittest.TestCase):
                 "#Theme 1\n", "#Schule\nSCHULTAG\n")), "holds 'SCHUL' of its subject's name"),
             ("blocked word", lambda: self.write("notes/blocklist", "EN", f"{first}  a test of the list\n"),
              "on the blocklist (a test of the list)"),
+            ("blocked start", lambda: self.write("notes/blocklist", "EN", "SCREW  a test\n") or self.edit(
+                "EN", lambda t: t + "CORKSCREW\n"), "starts or ends with 'SCREW' of the blocklist (a test)"),
+            ("blocked end, accents folded", lambda: self.write("notes/blocklist", "IT", "SEGA  a test\n") or self.edit(
+                "IT", lambda t: t + "MOTOSÈGA\n"), "'MOTOSÈGA' (Theme 20): starts or ends with 'SEGA'"),
+            ("word inside another, accents folded", lambda: self.edit("ES", lambda t: t + "BALÓN\nBALONMANO\n"),
+             "'BALÓN' (Theme 20) stands inside 'BALONMANO' of the same subject"),
+            ("word read backwards", lambda: self.edit("EN", lambda t: t + "STRAW\nWARTS\n"),
+             "'STRAW' (Theme 20) reads backwards inside 'WARTS' of the same subject"),
+            ("counterparts", lambda: self.edit("EN", lambda t: t + "GODFATHER\nGODMOTHER\n"),
+             "'GODMOTHER' (Theme 20) near twin of 'GODFATHER': the same word for a man and for a woman"),
             ("blocklist line without reason", lambda: self.write("notes/blocklist", "IT", "TAZZA\n"),
              "blocklist/IT.txt:1: 'TAZZA' has no reason"),
             ("exception without reason", lambda: self.write("notes/exceptions", "RU", "# pairs\nЛИСА/ЛИСИЦА  \n"),
@@ -201,11 +212,21 @@ class ResourceTreeTest(unittest.TestCase):
         self.assertIn("EN.txt: EN, 26 letters, 20 subjects, 362 words", out)
         self.assertIn("     13    7  Theme 20", out)
 
-    def test_a_word_inside_another_of_its_subject_is_a_note(self):
-        self.edit("EN", lambda t: t + "CHAIR\nARMCHAIR\n")
+    def test_reviewed_pairs_and_edges_are_notes(self):
+        self.edit("EN", lambda t: t + "CHAIR\nARMCHAIR\nSTRAW\nWARTS\nGODFATHER\nGODMOTHER\nCORKSCREW\n")
+        self.write("notes/blocklist", "EN", "SCREW  a test\n")
+        self.write("notes/exceptions", "EN", "CHAIR/ARMCHAIR  a test of the inner word\n"
+                                             "WARTS/STRAW  a test of the reversed word\n"
+                                             "GODMOTHER/GODFATHER  a test of the counterparts\n"
+                                             "CORKSCREW  a test of the blocked end\n")
         errors, out = self.run_checker()
         self.assertEqual(errors, [])
-        self.assertIn("'CHAIR' (Theme 20) stands inside 'ARMCHAIR'", out)
+        for what in ("inner word", "reversed word", "counterparts", "blocked end"):
+            self.assertIn(f"reviewed: a test of the {what}", out)
+
+    def test_a_word_inside_another_subject_is_no_fault(self):
+        self.edit("EN", lambda t: t.replace("#Theme 2\n", "#Theme 2\nCHAIR\nSTRAW\n") + "ARMCHAIR\nWARTS\n")
+        self.assertEqual(self.errors(), [])
 
     def test_exit_codes(self):
         def run(argv):
