@@ -140,6 +140,8 @@ int Run(int argc, char** argv) {
 
     RegisterAllScenes(engine.scenes());
     engine.random().Seed(o.seed ? *o.seed : std::random_device{}());
+    // The per-thread sources (the Word Search shuffle) follow a given seed too; else the clock.
+    if (o.seed) FixThreadRandomSeeds(*o.seed);
     auto start = StartScene(engine.scenes(), o);
     if (!start) {
         std::cerr << "quartet: " << (o.scene ? "no scene named " + *o.scene : "no scenes")
