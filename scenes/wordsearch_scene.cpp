@@ -21,6 +21,8 @@ namespace {
 constexpr Rect kGridCard{40, 318, 1000, 1000};
 constexpr Rect kWordList{60, 1340, 960, 330};
 constexpr Rect kWinCard{20, 1312, 1040, 590};
+// One heavy face with Latin and Cyrillic letters, for the grid in every language.
+const Font kGridFont{"fonts/OpenSans-ExtraBold"};
 constexpr float kLineThickness = 150;  // in the line's own space, which shows it at 0.6
 
 // Twelve line colours that stay apart for protan, deutan and tritan vision as well as for
@@ -114,6 +116,7 @@ void BuildGrid(Engine& engine, SceneNode& game, WS_GameManager& c) {
     lines->Stretch();
     c.linesPanel = lines;
     c.letterTemplate2 = BuildLetterTemplate(engine);
+    c.gridFont = kGridFont;
     c.LineTemplate = BuildLineTemplate(engine, c);
     c.lineColor = kLineColors;
 }

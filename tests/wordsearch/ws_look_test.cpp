@@ -1,6 +1,8 @@
-// The selection lines' colours as the scene sets them: twelve that stay apart from each other
-// for normal, protan, deutan and tritan vision, with the grid's letters readable on each.
+// How the grid looks as the scene sets it up: twelve line colours that stay apart from each
+// other for normal, protan, deutan and tritan vision with the letters readable on each, and
+// letters of one face in every alphabet that fill their cells alike at every side.
 #include <iomanip>
+#include <optional>
 #include <sstream>
 
 #include "colour_vision.h"
@@ -59,4 +61,23 @@ TEST(WordSearchLineColours, TheSimulationAndDifferenceMatchPublishedValues) {
     EXPECT_GT(Difference(red, green, Vision::Normal), 20);
     EXPECT_LT(Difference(red, green, Vision::Deutan), 8);
     EXPECT_NEAR(Contrast({1, 1, 1}, {0, 0, 0}), 21, 1e-9);
+}
+
+TEST(WordSearchLetters, OneFaceForEveryAlphabetFillingEachCellAlike) {
+    std::optional<float> share;
+    std::optional<Font> face;
+    for (const char* language : {"EN", "RU", "DE"})
+        for (int side : {7, 8, 9, 10}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(side));
+            WordSearchWorld w(side, language);
+            w.Enter();
+            for (const auto& row : w.ws().letters_)
+                for (const auto& cell : row) {
+                    const ProTextLabel& label = *cell->textComponent_;
+                    const float s = label.fontSize / cell->node().ScreenRect().w;
+                    if (!share) share = s, face = label.font;
+                    EXPECT_NEAR(s, *share, 1e-3);
+                    EXPECT_EQ(label.font, *face);
+                }
+        }
 }
