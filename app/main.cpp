@@ -6,6 +6,7 @@
 #include <random>
 
 #include "driver.h"
+#include "examples/examples.h"
 #include "options.h"
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
@@ -13,8 +14,7 @@
 #include "platform/sdl/sdl_mixer.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_window.h"
-#include "scenes/examples.h"
-#include "scenes/registry.h"
+#include "registry.h"
 
 namespace fs = std::filesystem;
 

@@ -1,12 +1,12 @@
 // The Word Search scene: the controller with its word-list loader, the top bar with the drawn
 // subject, the letter grid on its card, the selection lines drawn under the letters, the list
 // of words to find, the clue and restart buttons, the win card, the settings panel and fades.
-#include "menu_scene.h"
 #include "platform/engine.h"
 #include "platform/widgets/arrangement.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/sprite_drawing.h"
-#include "ui_kit.h"
+#include "scenes/menu_scene.h"
+#include "scenes/ui_kit.h"
 #include "wordsearch/ws_animation_functions.h"
 #include "wordsearch/ws_dictionary_loader.h"
 #include "wordsearch/ws_game_manager.h"
