@@ -234,13 +234,14 @@ ResultCardNodes BuildResultCard(SceneNode& parent, const ResultCard& result) {
     display->AddComponent<Picture>(Color::Clear());  // catches every press
     const Rect c = result.card;
     SceneNode* card = AddNode(*display, "Card", {c.x, c.y - result.top, c.w, c.h});
-    // Across the window below the top bar, the card centred in it and no taller than it.
+    // Landscape: across the window below the top bar, the card where the scene asks.
     auto* arrange = display->AddComponent<Arrangement>();
     const float top = result.top > 0 ? kLandscapeBarHeight : 0;
     const Rect area{0, top, kLandscapeCanvas.x, kLandscapeCanvas.y - top};
     arrange->Place(display, area);
-    const float fit = std::min(1.0f, (area.h - 60) / c.h);
-    arrange->Move(card, (area.w - c.w * fit) / 2, (area.h - c.h * fit) / 2, fit);
+    const float fit = std::min({1.0f, (area.h - 60) / c.h, 950 / c.w});
+    arrange->Move(card, result.landscapeCentre.x - c.w * fit / 2,
+                  result.landscapeCentre.y - top - c.h * fit / 2, fit);
     card->AddComponent<Picture>("UI/panel");
     // The panel's header band holds the title; a line, the picture and the button follow.
     TextLabel* title = AddLabel(*card, "Title", {40, 8, c.w - 80, 104}, result.titleCode,
