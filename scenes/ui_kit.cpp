@@ -274,6 +274,10 @@ ResultCardNodes BuildResultCard(SceneNode& parent, const ResultCard& result) {
     return out;
 }
 
+namespace {
+constexpr int kDifficultySizeGroup = 1;
+}  // namespace
+
 PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& options) {
     PanelSkeleton s{};
     s.panel = parent.AddChild(options.name);
@@ -321,11 +325,15 @@ PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& 
             Rect r{50 + static_cast<float>(i) * (w + gap), 730, w, 130};
             Button* b = AddButton(*s.card, "Difficulty" + std::to_string(i), r, kIndigo,
                                   options.difficulties[i].code, n > 3 ? 36 : 44);
-            // Narrow buttons: long names shrink to fit rather than break inside a word.
+            // Narrow buttons: long names shrink to fit on one line rather than wrap, and the
+            // row keeps one size, that of the longest.
             if (auto* text = b->node().Find("Text")) {
+                text->SetRect(12, 10, w - 24, 100);  // the button's width, less its rounded ends
                 auto* label = text->GetComponent<TextLabel>();
+                label->wrap = false;
                 label->autoSize = true;
                 label->minFontSize = 22;
+                label->sizeGroup = kDifficultySizeGroup;
             }
             s.difficultyButtons.push_back(&b->node());
         }
