@@ -174,6 +174,25 @@ std::optional<Element> ParseElement(std::string_view s) {
     return e;
 }
 
+// The drawing an element adds: one shape, and the numbers of its path or points.
+void CountWork(const Element& e, PictureInfo& info) {
+    static constexpr std::string_view kShapes[] = {"path", "rect",     "circle", "ellipse",
+                                                   "line", "polyline", "polygon"};
+    bool shape = false;
+    for (std::string_view name : kShapes) shape |= e.name == name;
+    if (!shape) return;
+    ++info.shapes;
+    for (auto& [name, value] : e.attrs) {
+        if (name != "d" && name != "points") continue;
+        bool inNumber = false;
+        for (char c : value) {
+            const bool part = IsDigit(c) || c == '.';
+            info.pathNumbers += part && !inNumber;
+            inNumber = part;
+        }
+    }
+}
+
 PictureInfo ProbeSvg(std::string_view text) {
     PictureInfo info;
     info.format = PictureFormat::Svg;
@@ -196,6 +215,7 @@ PictureInfo ProbeSvg(std::string_view text) {
                 return info;
             }
             if (e->start) {
+                CountWork(*e, info);
                 sawRoot = true;
                 closed = false;
                 if (!inDefs && e->name == "svg") ApplySvgElement(e->attrs, size);
@@ -227,6 +247,9 @@ PictureInfo ProbeSvg(std::string_view text) {
     double ratio = std::max(info.width / info.height, info.height / info.width);
     if (!(ratio <= 64))
         info.fault = "has extreme proportions (" + Pixels(info.width, info.height) + ")";
+    else if (info.pathNumbers > kMaxSvgPathNumbers)
+        info.fault = "asks for too much drawing (" + std::to_string(info.pathNumbers) +
+                     " numbers in its paths, more than " + std::to_string(kMaxSvgPathNumbers) + ")";
     return info;
 }
 }  // namespace
@@ -251,6 +274,10 @@ std::string SvgRasterFault(const PictureInfo& info, int width, int& height) {
     double h = std::ceil(static_cast<float>(info.height) * scale);
     if (!(h >= 1 && h <= kMaxPictureSide && h * width <= kMaxPicturePixels))
         return "would be " + Pixels(width, h) + " pixels, too large to draw";
+    // Every shape may cover the whole raster, and the rasteriser pays for each pixel it covers.
+    if (static_cast<double>(info.shapes) * h * width > kMaxSvgShapePixels)
+        return "asks for too much drawing at that size (" + std::to_string(info.shapes) +
+               " shapes over " + Pixels(width, h) + " pixels)";
     height = static_cast<int>(h);
     return {};
 }

@@ -1,21 +1,14 @@
 // Preference values in memory, and the file store that replaces its JSON file atomically.
 #include "preference_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "file_io.h"
 #include "log.h"
 
 namespace fs = std::filesystem;
@@ -91,13 +84,21 @@ FilePreferenceStore::FilePreferenceStore(fs::path directory, Log& log)
 }
 
 void FilePreferenceStore::Load() {
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    bool good = static_cast<bool>(in) || in.eof();
-    nlohmann::json doc = nlohmann::json::parse(buf.str(), nullptr, /*allow_exceptions=*/false);
+    std::string text, why;
+    switch (ReadSmallFile(file_, kMaxFileBytes, text, why)) {
+        case SmallFile::Missing:
+            return;
+        case SmallFile::Refused:
+            // Not moved aside: it may be a device or someone's pipe. A save later puts a file
+            // in its place (a rename replaces the name, never writes into what it is).
+            log_.Write("Preferences file " + file_.string() + " was not read (" + why +
+                       "); started from the defaults");
+            return;
+        case SmallFile::Read:
+            break;
+    }
+    bool good = true;
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     std::vector<std::string> outOfRange;
     if (good && doc.is_object()) {
         for (auto& [key, value] : doc.items()) {
@@ -122,6 +123,7 @@ void FilePreferenceStore::Load() {
         return;
     }
     // Keep the damaged file for a look later, and start from the defaults.
+    std::error_code ec;
     ints_.clear(), strings_.clear();
     fs::path aside = file_;
     aside += ".damaged";
@@ -140,42 +142,13 @@ void FilePreferenceStore::Load() {
 }
 
 void FilePreferenceStore::Save() {
-    std::error_code ec;
-    fs::create_directories(dir_, ec);
-    std::string text = Dump().dump(2) + "\n";
-    fs::path temp = file_;
-    temp += ".tmp";
-    std::string why;  // the system's reason for the first step that failed
-    auto failed = [&](const char* step) {
-        why = std::string(step) + ": " + std::strerror(errno);
-        return false;
-    };
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 || failed("cannot create the new file");
-    for (size_t done = 0; ok && done < text.size();) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0)
-            ok = failed("cannot write the new file");
-        else if (n == 0)
-            ok = false, why = "cannot write the new file: nothing was written";
-        else
-            done += static_cast<size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = failed("cannot sync the new file");
-    if (fd >= 0 && ::close(fd) != 0 && ok) ok = failed("cannot close the new file");
-    if (ok && beforeRename && !beforeRename()) return;
-    if (ok) {
-        fs::rename(temp, file_, ec);
-        if (ec) ok = false, why = "cannot replace the old file: " + ec.message();
-    }
-    if (!ok) {
-        // Only the file this save made goes; the one there before stays as it was.
-        if (fd >= 0) fs::remove(temp, ec);
-        log_.Write("Could not save preferences to " + file_.string() + " (" + why + ")");
+    std::string why;  // the step that failed and the system's reason
+    bool abandoned = false;
+    auto seam = [&] { return !beforeRename || beforeRename() || (abandoned = true, false); };
+    if (!ReplaceFile(file_, Dump().dump(2) + "\n", why, seam)) {
+        if (!abandoned)
+            log_.Write("Could not save preferences to " + file_.string() + " (" + why + ")");
         return;
     }
-    // Make the rename itself durable.
-    int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) ::fsync(dfd), ::close(dfd);
     dirty_ = false;
 }

@@ -53,6 +53,8 @@ class FilePreferenceStore : public PreferenceStore {
     // Returning false abandons the save there, as a crash at that moment would.
     std::function<bool()> beforeRename;
 
+    // No preferences file we write comes near this; a larger one is not read.
+    static constexpr size_t kMaxFileBytes = size_t{1} << 20;
     // Default directory: $XDG_CONFIG_HOME/quartet, else ~/.config/quartet.
     static std::filesystem::path DefaultDirectory();
 

@@ -92,6 +92,65 @@ std::optional<std::vector<double>> ViewBox(std::string_view v) {
     return n;
 }
 
+// Whether anything in the text is measured against the viewport, which a band narrows: a
+// percentage anywhere but in a gradient stop's offset (itself a share of the gradient) or in a
+// gradient measured on the shape it fills, and
+// a gradient in user space that leaves any of its geometry to the defaults (those are shares
+// of the viewport too) or takes it from another gradient. The reading is of the raw text,
+// tags cut at every '<' and '>' as the rasteriser cuts them, so whatever it may take for an
+// attribute is looked at.
+bool MeasuredAgainstViewport(std::string_view s) {
+    // The tag around `at`, from its '<' to its '>' (or the end); empty outside any tag.
+    auto tagAround = [&](size_t at) -> std::string_view {
+        const size_t open = s.rfind('<', at), close = s.find('>', at);
+        if (open == std::string_view::npos) return {};
+        return s.substr(open, close == std::string_view::npos ? s.size() - open : close - open);
+    };
+    // A gradient measured on the shape it fills: its percentages are shares of that shape.
+    auto onTheShape = [](std::string_view tag) {
+        return (tag.starts_with("<linearGradient") || tag.starts_with("<radialGradient")) &&
+               tag.find("userSpaceOnUse") == std::string_view::npos &&
+               tag.find("href") == std::string_view::npos;
+    };
+    for (size_t at = s.find('%'); at != std::string_view::npos; at = s.find('%', at + 1)) {
+        if (onTheShape(tagAround(at))) continue;
+        size_t quote = s.find_last_of("\"'<>", at);
+        if (quote == std::string_view::npos || s[quote] == '<' || s[quote] == '>') return true;
+        std::string_view before = s.substr(0, quote);
+        while (!before.empty() && Space(before.back())) before.remove_suffix(1);
+        if (!before.ends_with('=')) return true;
+        before.remove_suffix(1);
+        while (!before.empty() && Space(before.back())) before.remove_suffix(1);
+        if (!before.ends_with("offset") || (before.size() > 6 && !Space(before[before.size() - 7])))
+            return true;
+    }
+    for (size_t at = s.find("Gradient"); at != std::string_view::npos;
+         at = s.find("Gradient", at + 1)) {
+        std::string_view tag = tagAround(at);
+        if (tag.empty()) continue;  // text, not a tag
+        if (tag.find("href") != std::string_view::npos) return true;
+        if (tag.find("userSpaceOnUse") == std::string_view::npos) continue;
+        const bool radial = tag.find("radial") != std::string_view::npos;
+        const char* linear[] = {"x1", "y1", "x2", "y2"};
+        const char* round[] = {"cx", "cy", "r"};
+        auto given = [&](std::string_view name) {
+            for (size_t n = tag.find(name); n != std::string_view::npos; n = tag.find(name, n + 1))
+                if (Space(tag[n - 1]) && n + name.size() < tag.size() &&
+                    (tag[n + name.size()] == '=' || Space(tag[n + name.size()])))
+                    return true;
+            return false;
+        };
+        if (radial) {
+            for (const char* name : round)
+                if (!given(name)) return true;
+        } else {
+            for (const char* name : linear)
+                if (!given(name)) return true;
+        }
+    }
+    return false;
+}
+
 std::string Number(double v) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.9g", v);
@@ -106,6 +165,7 @@ std::optional<std::string> SvgBandDocument(std::string_view svg, int width, int 
         return std::nullopt;
     // A nested <svg> would bring sizes of its own into the picture.
     if (svg.find("<svg", root + 4) != std::string_view::npos) return std::nullopt;
+    if (MeasuredAgainstViewport(svg)) return std::nullopt;
     std::vector<Attribute> attrs;
     size_t tagEnd = 0;
     if (!ReadAttributes(svg, root + 4, attrs, tagEnd)) return std::nullopt;

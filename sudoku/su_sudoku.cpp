@@ -1,4 +1,5 @@
-// Reading the puzzle files: one puzzle per line, a faulty line skipped with one log line.
+// Reading the puzzle files: one puzzle per line, a faulty line (unreadable, or no Sudoku) skipped
+// with one log line.
 #include "su_sudoku.h"
 
 #include <cstdint>
@@ -28,6 +29,35 @@ std::string LineFault(const Line& line) {
     return "unreadable";
 }
 
+// Why a solution of digits is no solved Sudoku, or its givens do not agree with it; empty when
+// it is one. A line that failed this could be dealt but never won.
+std::string GridFault(const Line& line) {
+    uint16_t rows[9] = {}, columns[9] = {}, boxes[9] = {};
+    for (size_t i = 0; i < kSquares; ++i) {
+        const unsigned digit = static_cast<unsigned>(line.solution[i]) - u'0';
+        const char16_t given = line.givens[i];
+        if (given >= u'1' && given <= u'9' && static_cast<unsigned>(given - u'0') != digit)
+            return "given " + std::to_string(i + 1) + " disagrees with the solution";
+        const uint16_t bit = static_cast<uint16_t>(1u << digit);
+        rows[i / 9] |= bit, columns[i % 9] |= bit, boxes[i / 27 * 3 + i % 9 / 3] |= bit;
+    }
+    constexpr uint16_t kAll = 0x3FE;  // 1 to 9, each once: nine squares with nine digits
+    const char* names[] = {"row", "column", "box"};
+    const uint16_t* groups[] = {rows, columns, boxes};
+    for (int g = 0; g < 3; ++g)
+        for (int k = 0; k < 9; ++k)
+            if (groups[g][k] != kAll)
+                return "the solution is no Sudoku (" + std::string(names[g]) + " " +
+                       std::to_string(k + 1) + " does not hold 1 to 9)";
+    return {};
+}
+
+void Skipped(Log* log, std::string_view resourceName, size_t lineNumber, const std::string& why) {
+    if (log)
+        log->Write(std::string(resourceName.empty() ? "Sudoku list" : resourceName) + " line " +
+                   std::to_string(lineNumber) + ": skipped, " + why);
+}
+
 void ReadLine(const Line& line, size_t lineNumber, std::vector<Sudoku>& sudokuList, Log* log,
               std::string_view resourceName) {
     // Squares are filled and the digits checked in one pass; a bad digit takes the puzzle back.
@@ -42,12 +72,13 @@ void ReadLine(const Line& line, size_t lineNumber, std::vector<Sudoku>& sudokuLi
             sudoku.squares_[i].number_ = static_cast<int>(digit);
             sudoku.squares_[i].locked_ = line.givens[i] != u'.';
         }
-        if (!notDigit) return;
+        std::string fault = notDigit ? LineFault(line) : GridFault(line);
+        if (fault.empty()) return;
         sudokuList.pop_back();
+        Skipped(log, resourceName, lineNumber, fault);
+        return;
     }
-    if (log)
-        log->Write(std::string(resourceName.empty() ? "Sudoku list" : resourceName) + " line " +
-                   std::to_string(lineNumber) + ": skipped, " + LineFault(line));
+    Skipped(log, resourceName, lineNumber, LineFault(line));
 }
 
 // Whether any of the four characters at `p` is a comma or below it (as line ends are), tested

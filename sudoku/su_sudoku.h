@@ -29,8 +29,9 @@ class Sudoku {
     // dropped; a line is "givens,solution[,anything]" where the first 81 characters of the givens
     // mark open squares with '.' and the first 81 of the solution are its digits. A line that
     // cannot be read (fewer than two fields, a field under 81 characters, a solution character
-    // that is not a digit) is left out, with one line in `log` naming `resourceName` and the
-    // line's number as an editor counts it (CR LF is one line end).
+    // that is not a digit, a solution whose rows, columns or boxes do not each hold 1 to 9, a
+    // given digit other than the solution's) is left out, with one line in `log` naming
+    // `resourceName` and the line's number as an editor counts it (CR LF is one line end).
     static void LoadSudokuListFromFile(std::u16string_view file, std::vector<Sudoku>& sudokuList,
                                        Log* log = nullptr, std::string_view resourceName = {});
 };

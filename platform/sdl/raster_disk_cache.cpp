@@ -2,6 +2,9 @@
 #include "raster_disk_cache.h"
 
 #include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,8 +18,8 @@
 namespace fs = std::filesystem;
 
 namespace {
-// The second form: its content and check hashes are taken in four lanes.
-constexpr char kMagic[8] = {'Q', 'R', 'A', 'S', 'T', 'E', 'R', '2'};
+// The third form: a hash of the header alone, so no pixel is read before it is known sound.
+constexpr char kMagic[8] = {'Q', 'R', 'A', 'S', 'T', 'E', 'R', '3'};
 // Entries larger than a 4096 x 4096 raster are not real ones.
 constexpr uint64_t kMaxPixels = 4096ull * 4096ull;
 
@@ -24,9 +27,14 @@ struct Header {
     char magic[8];
     uint64_t content;  // hash of the SVG's bytes
     uint32_t bucket, width, height, format;
-    uint64_t check;  // hash of the header above and the pixels
+    uint64_t headerCheck;  // hash of the fields above
+    uint64_t check;        // hash of the header above and the pixels
 };
-static_assert(sizeof(Header) == 40);
+static_assert(sizeof(Header) == 48);
+static_assert(RasterDiskCache::kFormat == SDL_PIXELFORMAT_ABGR8888);
+
+// The flags every entry is opened with: never through a link, never waiting on a FIFO.
+constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
 std::atomic<uint64_t> temporaries{0};
 }  // namespace
@@ -79,22 +87,32 @@ fs::path RasterDiskCache::EntryPath(const std::string& bytes, int width) const {
 
 std::optional<RasterDiskCache::Reader> RasterDiskCache::Open(const std::string& bytes,
                                                              int width) const {
+    // Only a regular file is ever read or touched: a link or anything else in an entry's place
+    // was not written here.
+    int fd = ::open(EntryPath(bytes, width).c_str(), O_RDONLY | kOpenFlags);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    FILE* f = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fdopen(fd, "rb") : nullptr;
+    if (!f) {
+        ::close(fd);
+        return std::nullopt;
+    }
     Reader r;
-    r.in_.open(EntryPath(bytes, width), std::ios::binary);
-    if (!r.in_) return std::nullopt;
+    r.in_.reset(f);
     Header h{};
-    if (!r.in_.read(reinterpret_cast<char*>(&h), sizeof h) ||
-        std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 ||
+    // Every field is what Store writes, and the header's own hash agrees, before any pixel
+    // is read: a damaged size or format never reaches a texture.
+    if (std::fread(&h, sizeof h, 1, f) != 1 || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 ||
+        h.headerCheck != ContentHash(&h, offsetof(Header, headerCheck)) ||
         h.content != ContentHash(bytes.data(), bytes.size()) ||
         h.bucket != static_cast<uint32_t>(width) || h.width == 0 || h.height == 0 ||
-        uint64_t{h.width} * h.height > kMaxPixels || SDL_BITSPERPIXEL(h.format) != 32)
+        uint64_t{h.width} * h.height > kMaxPixels || h.format != kFormat ||
+        static_cast<uint64_t>(st.st_size) != sizeof h + uint64_t{h.width} * h.height * 4)
         return std::nullopt;
     // An entry read is one in use: its time keeps it from being the next to go.
-    std::error_code ec;
-    fs::last_write_time(EntryPath(bytes, width), fs::file_time_type::clock::now(), ec);
+    ::futimens(::fileno(f), nullptr);
     r.width_ = h.width;
     r.height_ = h.height;
-    r.format_ = h.format;
     r.check_ = ContentHash(&h, offsetof(Header, check));
     r.expected_ = h.check;
     return r;
@@ -106,11 +124,11 @@ bool RasterDiskCache::Reader::ReadInto(void* pixels, int pitch) {
     uint64_t check = check_;
     for (uint32_t y = 0; y < height_; ++y) {
         char* dst = static_cast<char*>(pixels) + size_t{y} * static_cast<size_t>(pitch);
-        if (!in_.read(dst, static_cast<std::streamsize>(row))) return false;
+        if (std::fread(dst, 1, row, in_.get()) != row) return false;
         check = ContentHash(dst, row, check);
     }
     // Nothing may follow the pixels: a longer file is not one this wrote.
-    return check == expected_ && in_.peek() == std::char_traits<char>::eof();
+    return check == expected_ && std::fgetc(in_.get()) == EOF;
 }
 
 SDL_Surface* RasterDiskCache::Load(const std::string& bytes, int width) const {
@@ -125,14 +143,15 @@ SDL_Surface* RasterDiskCache::Load(const std::string& bytes, int width) const {
 }
 
 bool RasterDiskCache::Store(const std::string& bytes, int width, SDL_Surface* surface) const {
-    if (!surface || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+    if (!surface || surface->format->format != kFormat || SDL_MUSTLOCK(surface)) return false;
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.content = ContentHash(bytes.data(), bytes.size());
     h.bucket = static_cast<uint32_t>(width);
     h.width = static_cast<uint32_t>(surface->w);
     h.height = static_cast<uint32_t>(surface->h);
-    h.format = surface->format->format;
+    h.format = kFormat;
+    h.headerCheck = ContentHash(&h, offsetof(Header, headerCheck));
     const size_t row = size_t{h.width} * 4;
     uint64_t check = ContentHash(&h, offsetof(Header, check));
     for (uint32_t y = 0; y < h.height; ++y)
@@ -150,19 +169,18 @@ bool RasterDiskCache::Store(const std::string& bytes, int width, SDL_Surface* su
                   static_cast<unsigned long long>(temporaries++));
     fs::path temp = final;
     temp += suffix;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        for (uint32_t y = 0; out && y < h.height; ++y)
-            out.write(static_cast<const char*>(surface->pixels) + size_t{y} * surface->pitch,
-                      static_cast<std::streamsize>(row));
-        if (out) out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            Problem("cannot write in " + dir_.string());
-            return false;
-        }
+    // Made exclusively: a name already there, a planted link among them, is never written.
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0644);
+    FILE* out = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    bool ok = out && std::fwrite(&h, sizeof h, 1, out) == 1;
+    for (uint32_t y = 0; ok && y < h.height; ++y)
+        ok = std::fwrite(static_cast<const char*>(surface->pixels) + size_t{y} * surface->pitch, 1,
+                         row, out) == row;
+    if (out ? std::fclose(out) != 0 : (fd >= 0 && ::close(fd) != 0)) ok = false;
+    if (!ok) {
+        if (fd >= 0) fs::remove(temp, ec);
+        Problem("cannot write in " + dir_.string());
+        return false;
     }
     fs::rename(temp, final, ec);
     if (ec) {
@@ -204,7 +222,7 @@ void RasterDiskCache::KeepWithinLimit(const fs::path& keep) const {
         bool temporary = false;
         if (!OurName(it->path().filename().string(), temporary)) continue;
         std::error_code e;
-        if (!it->is_regular_file(e)) continue;
+        if (!fs::is_regular_file(it->symlink_status(e))) continue;  // a link is not ours
         File f{it->path(), it->last_write_time(e), it->file_size(e)};
         if (e) continue;
         if (temporary) {

@@ -1,13 +1,15 @@
 // Rasterised SVG pictures kept between runs, so a later start reads pixels instead of drawing
 // them again. Entries are named by the picture's content and width, written whole under a
 // temporary name and then renamed into place; one that is damaged or does not match is ignored
-// and written again. A cache that cannot be used only costs speed.
+// and written again. Only regular files are read, touched or removed, never a link. A cache
+// that cannot be used only costs speed.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -16,6 +18,8 @@ struct SDL_Surface;
 
 class RasterDiskCache {
   public:
+    // The one pixel format entries hold (SDL_PIXELFORMAT_ABGR8888, the rasteriser's own).
+    static constexpr uint32_t kFormat = 0x16762004u;
     // Past this many bytes of entries, the entries used longest ago are removed.
     static constexpr uint64_t kDefaultLimit = uint64_t{64} << 20;
     explicit RasterDiskCache(std::filesystem::path directory, uint64_t limit = kDefaultLimit)
@@ -30,22 +34,25 @@ class RasterDiskCache {
       public:
         int width() const { return static_cast<int>(width_); }
         int height() const { return static_cast<int>(height_); }
-        uint32_t format() const { return format_; }  // an SDL pixel format of 32 bits
+        uint32_t format() const { return kFormat; }
         // Reads the pixels into rows `pitch` bytes apart; false when they turn out damaged
         // (what was written is then to be thrown away). Any thread may read, one at a time.
         bool ReadInto(void* pixels, int pitch);
 
       private:
         friend class RasterDiskCache;
-        std::ifstream in_;
-        uint32_t width_ = 0, height_ = 0, format_ = 0;
+        struct Close {
+            void operator()(FILE* f) const { std::fclose(f); }
+        };
+        std::unique_ptr<FILE, Close> in_;
+        uint32_t width_ = 0, height_ = 0;
         uint64_t check_ = 0, expected_ = 0;
     };
     // The kept raster ready to be read, or none when there is none or its header is damaged.
     std::optional<Reader> Open(const std::string& bytes, int width) const;
     // The kept raster, or null when there is none or it is damaged. Safe on several threads.
     SDL_Surface* Load(const std::string& bytes, int width) const;
-    // Keeps a raster of 32-bit pixels; false (and a problem to report) when it cannot. Then
+    // Keeps a raster in kFormat; false (and a problem to report) when it cannot. Then
     // keeps the folder within its limit: the entries used longest ago go first, never the one
     // just written; temporary files a stopped run left behind go once they are an hour old.
     // Only files named as this names its own are ever removed.

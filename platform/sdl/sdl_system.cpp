@@ -9,6 +9,10 @@
 
 SdlSystem::SdlSystem(bool video) {
     UseLargePagesForSdl();  // before SDL's first allocation
+    // SDL works out the processor's features on first use, unguarded: a thread asking while
+    // another is still at it is told there are none, and audio conversion then finds no
+    // converter for the first sound. Asked here, before any helper thread is started.
+    SDL_HasSSE2();
     // The program draws portrait content itself; the desktop's compositor may stay on.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(video ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0) != 0) {

@@ -91,7 +91,11 @@ SdlWindow::SdlWindow(Engine& engine, const WindowOptions& options) : engine_(eng
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.stateDirectory) stateFile_.emplace(*options.stateDirectory);
     std::optional<WindowState> saved;
-    if ((w <= 0 || h <= 0) && stateFile_) saved = stateFile_->Load();
+    if ((w <= 0 || h <= 0) && stateFile_) {
+        std::string problem;
+        saved = stateFile_->Load(&problem);
+        if (!problem.empty()) engine.log().Write(problem);
+    }
     if (saved) {
         // As it was, but never larger than the screen is now.
         SDL_Rect usable{0, 0, saved->width, saved->height};

@@ -1,14 +1,12 @@
-// The window state file: JSON, written to a temporary file, synced and renamed over the old.
+// The window state file: JSON, written to a temporary file of its own, synced and renamed over
+// the old.
 #include "window_state.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/file_io.h"
 
 namespace fs = std::filesystem;
 
@@ -16,14 +14,6 @@ namespace {
 // Sizes outside this range are damage, not a window anyone had.
 constexpr int kMinSide = 100, kMaxSide = 32768;
 
-bool WriteAll(int fd, const std::string& text) {
-    for (size_t done = 0; done < text.size();) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 }  // namespace
 
 WindowStateFile::WindowStateFile(fs::path directory)
@@ -64,29 +54,17 @@ std::optional<WindowState> WindowStateFile::FromText(const std::string& text) {
     return s;
 }
 
-std::optional<WindowState> WindowStateFile::Load() const {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return FromText(buf.str());
+std::optional<WindowState> WindowStateFile::Load(std::string* problem) const {
+    std::string text, why;
+    SmallFile found = ReadSmallFile(file_, kMaxFileBytes, text, why);
+    if (found == SmallFile::Refused && problem)
+        *problem = "Window state " + file_.string() + " was not read (" + why + ")";
+    return found == SmallFile::Read ? FromText(text) : std::nullopt;
 }
 
 bool WindowStateFile::Save(const WindowState& state, std::string& error) const {
-    std::error_code ec;
-    fs::create_directories(dir_, ec);
-    fs::path temp = file_;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && WriteAll(fd, ToText(state)) && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (ok) {
-        fs::rename(temp, file_, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(temp, ec);
-        error = "could not write " + file_.string();
-    }
-    return ok;
+    std::string why;
+    if (ReplaceFile(file_, ToText(state), why)) return true;
+    error = "could not write " + file_.string() + " (" + why + ")";
+    return false;
 }

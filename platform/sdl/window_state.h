@@ -4,6 +4,7 @@
 // state, not a setting, so it stays out of the preferences.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,8 +22,11 @@ class WindowStateFile {
     explicit WindowStateFile(std::filesystem::path directory);
     const std::filesystem::path& file() const { return file_; }
 
-    // Nothing when there is no file or it does not hold a usable size.
-    std::optional<WindowState> Load() const;
+    // No window state we write comes near this; a larger file is not read.
+    static constexpr size_t kMaxFileBytes = size_t{64} << 10;
+    // Nothing when there is no file or it does not hold a usable size; `problem`, when given,
+    // is set when something other than a regular file of a sensible size is in its place.
+    std::optional<WindowState> Load(std::string* problem = nullptr) const;
     // Replaces the file atomically; false (with `error`) when it cannot be written.
     bool Save(const WindowState& state, std::string& error) const;
 

@@ -158,3 +158,39 @@ TEST_F(PictureFaults, AnSvgTooLargeAtOneSizeStillDrawsSmaller) {
     ASSERT_EQ(log_.Lines().size(), 1u);
     EXPECT_THAT(log_.Lines()[0], HasSubstr("too large"));
 }
+
+// Drawing work is bounded before the rasteriser starts: many shapes that each cover the picture
+// are refused at the sizes where they would take seconds, said once, and still drawn small; a
+// path of more numbers than any picture needs is refused at every size.
+TEST_F(PictureFaults, AnSvgAskingForTooMuchDrawingIsRefused) {
+    std::string many = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1080\" height=\"1920\">";
+    for (int i = 0; i < 3000; ++i)
+        many += "<path d=\"M0 0 L1080 1920 L0 1920 Z\" fill=\"#2a6fdb\" fill-opacity=\"0.5\"/>";
+    Write("many.svg", many + "</svg>");
+    std::string points =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+        "<path d=\"M0 0";
+    for (size_t i = 0; i < kMaxSvgPathNumbers / 2; ++i) points += " L1 1";
+    Write("points.svg", points + "\"/></svg>");
+    ResourceStore resources(root_, log_);
+    PictureCache cache(renderer_, resources, log_);
+    EXPECT_EQ(cache.Get("p/many", 1080, 1920, 1), nullptr);
+    EXPECT_EQ(cache.Get("p/many", 1080, 1920, 2), nullptr);
+    EXPECT_NE(cache.Get("p/many", 32, 57, 3), nullptr);
+    EXPECT_EQ(cache.Get("p/points", 10, 10, 4), nullptr);
+    ASSERT_EQ(log_.Lines().size(), 2u);
+    EXPECT_THAT(log_.Lines()[0], HasSubstr("p/many 1080 pixels wide: it asks for too much drawing "
+                                           "at that size (3000 shapes over 1080 x 1920 pixels)"));
+    EXPECT_THAT(log_.Lines()[1], HasSubstr("p/points: asks for too much drawing"));
+}
+
+// The shipped pictures stay well inside that bound on the largest screens.
+TEST(PictureFormat, EveryShippedPictureDrawsAtFourKSizes) {
+    for (auto& e : fs::recursive_directory_iterator(QUARTET_TEST_RESOURCES)) {
+        if (e.path().extension() != ".svg") continue;
+        PictureInfo info = ProbePicture(Read(e.path()));
+        int height = 0;
+        const int width = info.width > info.height ? 3840 : 2160;  // landscape, or not
+        EXPECT_EQ(SvgRasterFault(info, width, height), "") << e.path();
+    }
+}

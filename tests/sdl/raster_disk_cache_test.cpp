@@ -87,7 +87,7 @@ TEST_F(RasterDiskCacheTest, DamagedEntriesAreIgnoredAndRebuilt) {
         void (*apply)(const fs::path&);
     } damages[] = {
         {"cut short", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) - 5); }},
-        {"header only", [](const fs::path& p) { fs::resize_file(p, 40); }},
+        {"header only", [](const fs::path& p) { fs::resize_file(p, 48); }},
         {"empty", [](const fs::path& p) { fs::resize_file(p, 0); }},
         {"longer",
          [](const fs::path& p) { std::ofstream(p, std::ios::app | std::ios::binary) << 'x'; }},
@@ -107,6 +107,7 @@ TEST_F(RasterDiskCacheTest, DamagedEntriesAreIgnoredAndRebuilt) {
     };
     for (const Damage& d : damages) {
         ASSERT_TRUE(cache.Store(kSvg, 16, s)) << d.what;
+        EXPECT_EQ(fs::file_size(entry), 48u + 16 * 8 * 4) << d.what;
         d.apply(entry);
         EXPECT_EQ(cache.Load(kSvg, 16), nullptr) << d.what;
         ASSERT_TRUE(cache.Store(kSvg, 16, s)) << d.what;  // written again over the damage
@@ -117,11 +118,63 @@ TEST_F(RasterDiskCacheTest, DamagedEntriesAreIgnoredAndRebuilt) {
     SDL_FreeSurface(s);
 }
 
+// One bit of the header flipped, anywhere (a pixel format of 32 bits with 5 bytes a pixel, a
+// height one row short): the entry is never opened for its pixels, or, where the bit is in the
+// pixels' hash, its pixels are refused.
+TEST_F(RasterDiskCacheTest, EveryBitOfTheHeaderIsChecked) {
+    RasterDiskCache cache(dir_);
+    SDL_Surface* s = Pattern(16, 8);
+    const fs::path entry = cache.EntryPath(kSvg, 16);
+    for (int byte = 0; byte < 48; ++byte) {
+        for (int bit : {0, 3, 7}) {
+            ASSERT_TRUE(cache.Store(kSvg, 16, s));
+            {
+                std::fstream f(entry, std::ios::in | std::ios::out | std::ios::binary);
+                f.seekg(byte);
+                char c = static_cast<char>(f.get() ^ (1 << bit));
+                f.seekp(byte);
+                f.put(c);
+            }
+            // The last eight bytes are the hash of the pixels, found wrong once they are read.
+            if (byte < 40)
+                EXPECT_FALSE(cache.Open(kSvg, 16)) << "byte " << byte << " bit " << bit;
+            else
+                EXPECT_EQ(cache.Load(kSvg, 16), nullptr) << "byte " << byte << " bit " << bit;
+        }
+    }
+    SDL_FreeSurface(s);
+}
+
+// An entry that is a link is neither read nor touched, nor is what it points to; trimming
+// passes it by.
+TEST_F(RasterDiskCacheTest, LinksInTheFolderAreNeverFollowed) {
+    SDL_Surface* s = Pattern(16, 8);
+    RasterDiskCache cache(dir_ / "cache", 1);
+    RasterDiskCache elsewhere(dir_ / "outside");
+    ASSERT_TRUE(elsewhere.Store(kSvg, 16, s));
+    const fs::path target = elsewhere.EntryPath(kSvg, 16);
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    fs::last_write_time(target, past);
+    fs::create_directories(dir_ / "cache");
+    fs::create_symlink(target, cache.EntryPath(kSvg, 16));
+    fs::create_symlink(target, cache.EntryPath(kSvg, 17));
+    EXPECT_FALSE(cache.Open(kSvg, 16));
+    EXPECT_EQ(cache.Load(kSvg, 16), nullptr);
+    EXPECT_EQ(fs::last_write_time(target), past);
+    ASSERT_TRUE(cache.Store(kSvg, 18, s));  // over its limit of one byte: trims
+    EXPECT_TRUE(fs::is_symlink(cache.EntryPath(kSvg, 17))) << "not ours to remove";
+    EXPECT_EQ(fs::last_write_time(target), past);
+    ASSERT_TRUE(cache.Store(kSvg, 16, s));  // a new entry takes the link's name, not its target
+    EXPECT_FALSE(fs::is_symlink(cache.EntryPath(kSvg, 16)));
+    EXPECT_EQ(fs::last_write_time(target), past);
+    SDL_FreeSurface(s);
+}
+
 // Past its limit the folder loses the entries used longest ago, never the one just written nor
 // anything it did not name itself; a stopped writer's temporary file goes once it is old.
 TEST_F(RasterDiskCacheTest, FolderIsKeptWithinItsLimit) {
     SDL_Surface* s = Pattern(16, 8);
-    const uint64_t entry = 40 + 16 * 8 * 4;
+    const uint64_t entry = 48 + 16 * 8 * 4;
     RasterDiskCache cache(dir_, 3 * entry);
     const auto past = fs::file_time_type::clock::now() - std::chrono::hours(3);
     auto store = [&](int width, int minutes) {
@@ -230,11 +283,24 @@ TEST_F(RasterDiskCacheTest, PicturesAreDrawnFromKeptEntries) {
         ASSERT_TRUE(disk.Store(kSvg, width, kept));
         EXPECT_EQ(drawn(), 0x11AA22u);  // taken from disk, not rasterised
         // Cut inside the pixels: the header reads, the pixels are found short while being read.
-        fs::resize_file(disk.EntryPath(kSvg, width), 64);
-        EXPECT_EQ(drawn(), 0x3366CCu);
-        SDL_Surface* again = disk.Load(kSvg, width);
-        EXPECT_NE(again, nullptr);
-        SDL_FreeSurface(again);
+        // A bit of the pixel format flipped: the header is refused before a texture is made
+        // (it once made a texture of that format and crashed converting from it). Either way
+        // the picture is rasterised and its entry written again, sound.
+        for (int damage = 0; damage < 2; ++damage) {
+            ASSERT_TRUE(disk.Store(kSvg, width, kept));
+            const fs::path entry = disk.EntryPath(kSvg, width);
+            if (damage == 0) {
+                fs::resize_file(entry, 64);
+            } else {
+                std::fstream f(entry, std::ios::in | std::ios::out | std::ios::binary);
+                f.seekp(28);  // the format's byte of bytes per pixel: 4 becomes 5
+                f.put('\x05');
+            }
+            EXPECT_EQ(drawn(), 0x3366CCu) << damage;
+            SDL_Surface* again = disk.Load(kSvg, width);
+            EXPECT_NE(again, nullptr) << damage;
+            SDL_FreeSurface(again);
+        }
         SDL_FreeSurface(kept);
     }
     SDL_DestroyRenderer(renderer);

@@ -96,6 +96,61 @@ TEST(SvgBands, BandsPutTogetherAreThePictureInOnePiece) {
     }
 }
 
+// Pictures measured against their viewport: percentages of shapes, gradients in user space left
+// to their default geometry, and a damaged file whose cut tags the rasteriser reads its own way.
+// Taken of a band, these would be taken of the band's viewport: they must either give no band
+// or bands that put together are the picture.
+TEST(SvgBands, PicturesMeasuredAgainstTheirViewportAreNeverTakenOfABand) {
+    SdlSystem sdl(false);
+    ASSERT_TRUE(sdl.ok()) << sdl.error();
+    const std::string head =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"960\" "
+        "height=\"960\" viewBox=\"0 0 96 96\">";
+    std::ifstream in(std::string(QUARTET_TEST_FIXTURES) + "/svg_bands_fuzz_finding.svg");
+    const std::string damaged{std::istreambuf_iterator<char>(in), {}};
+    struct Case {
+        const char* what;
+        std::string svg;
+    } cases[] = {
+        {"percent shapes", head + "<rect width=\"100%\" height=\"100%\" fill=\"#f00\"/><circle "
+                                  "cx=\"50%\" cy=\"50%\" r=\"25%\" fill=\"#fff\"/></svg>"},
+        {"default radial in user space",
+         head +
+             "<defs><radialGradient id=\"g\" gradientUnits=\"userSpaceOnUse\"><stop "
+             "offset=\"0\" stop-color=\"#fff\"/><stop offset=\"1\" stop-color=\"#f00\"/>"
+             "</radialGradient></defs><rect width=\"96\" height=\"96\" fill=\"url(#g)\"/></svg>"},
+        {"default linear in user space, stops in percent",
+         head + "<defs><linearGradient id=\"g\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" "
+                "y1=\"0\"><stop offset=\"0%\" stop-color=\"#fff\"/><stop offset=\"100%\" "
+                "stop-color=\"#00f\"/></linearGradient></defs><rect width=\"96\" height=\"96\" "
+                "fill=\"url(#g)\"/></svg>"},
+        {"gradient taking its geometry from another",
+         head + "<defs><linearGradient id=\"a\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" "
+                "y1=\"0\" x2=\"0\" y2=\"96\"><stop offset=\"0\" stop-color=\"#fff\"/><stop "
+                "offset=\"1\" stop-color=\"#00f\"/></linearGradient><linearGradient id=\"g\" "
+                "xlink:href=\"#a\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"0\" "
+                "y2=\"96\"/></defs><rect width=\"96\" height=\"96\" fill=\"url(#g)\"/></svg>"},
+        {"damaged tags", damaged},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.svg.empty()) << c.what;
+        const int width = 960;
+        EXPECT_LE(LargestDifference(c.svg, width, 6), 8) << c.what;
+        EXPECT_EQ(SvgBandDocument(c.svg, width, 0, 100), std::nullopt) << c.what;
+    }
+    // Percentages that are shares of something a band leaves as it is still give bands.
+    const std::string shapeShare =
+        head +
+        "<defs><linearGradient id=\"g\" x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\">"
+        "<stop offset=\"0%\" stop-color=\"#fff\"/><stop offset=\"100%\" "
+        "stop-color=\"#00f\"/></linearGradient></defs><rect width=\"96\" height=\"96\" "
+        "fill=\"url(#g)\"/></svg>";
+    EXPECT_NE(SvgBandDocument(shapeShare, 960, 0, 100), std::nullopt);
+    const int difference = LargestDifference(shapeShare, 960, 6);
+    EXPECT_GE(difference, 0);
+    EXPECT_LE(difference, 8);
+}
+
 TEST(SvgBands, RootsThatCannotBeNarrowedSafelyGiveNoBand) {
     const std::string tail = "><rect width=\"10\" height=\"10\"/></svg>";
     auto root = [&](const std::string& attrs) {

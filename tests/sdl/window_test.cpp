@@ -2,6 +2,7 @@
 // under it, an idle scene runs no frames and draws nothing, a timed call still fires while the
 // loop blocks, and the window keeps its size between runs and saves when it loses the focus.
 #include <SDL2/SDL.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,29 @@ TEST(WindowStateFile, ReadsWhatItWroteAndNothingDamaged) {
     auto half = WindowStateFile::FromText(R"({"width":700,"height":1100,"x":5})");
     ASSERT_TRUE(half);
     EXPECT_FALSE(half->x);
+}
+
+TEST(WindowStateFile, APipeOrDeviceInItsPlaceIsNotReadAndIsSaidSo) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("quartet-window-special-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "window.json";
+    for (int kind = 0; kind < 2; ++kind) {
+        std::filesystem::remove(file);
+        if (kind == 0)
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);  // read without bound, it would hang
+        else
+            std::filesystem::create_symlink("/dev/zero", file);  // or read gigabytes
+        std::string problem;
+        EXPECT_FALSE(WindowStateFile(dir).Load(&problem)) << kind;
+        EXPECT_NE(problem.find("not a regular file"), std::string::npos) << problem;
+        std::string error;
+        EXPECT_TRUE(WindowStateFile(dir).Save({500, 700, std::nullopt, std::nullopt, false}, error))
+            << error;
+        EXPECT_TRUE(WindowStateFile(dir).Load()) << "a file of its own took the name";
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(WindowTest, OpensAtTheSizeItHadAndKeepsTheNewOne) {

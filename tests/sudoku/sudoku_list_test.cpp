@@ -19,9 +19,14 @@ std::u16string Givens() {
     for (size_t i = 0; i < g.size(); i += 3) g[i] = u'.';
     return g;
 }
-// A line whose every solution digit is `digit`, so puzzles can be told apart after loading.
+// The grid with digit 5 and `digit` swapped: still a Sudoku, its first square `digit`.
+std::u16string Relabel(std::u16string grid, char16_t digit) {
+    for (char16_t& c : grid) c = c == u'5' ? digit : c == digit ? u'5' : c;
+    return grid;
+}
+// A line whose first solution digit is `digit`, so puzzles can be told apart after loading.
 std::u16string Line(char16_t digit) {
-    return Givens() + u"," + std::u16string(81, digit);
+    return Relabel(Givens(), digit) + u"," + Relabel(kSolution, digit);
 }
 
 std::vector<Sudoku> Load(std::u16string_view text, Log* log = nullptr) {
@@ -33,6 +38,29 @@ std::vector<int> FirstNumbers(const std::vector<Sudoku>& list) {
     std::vector<int> out;
     for (const Sudoku& s : list) out.push_back(s.squares_[0].number_);
     return out;
+}
+std::u16string Repeat(std::u16string_view piece, int times) {
+    std::u16string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+// The solution with two squares' digits exchanged (the givens left as they are).
+std::u16string Swapped(size_t a, size_t b) {
+    std::u16string s = kSolution;
+    std::swap(s[a], s[b]);
+    return s;
+}
+// Each row the one above moved one square along: rows and columns hold 1 to 9, boxes do not.
+std::u16string Shifted() {
+    std::u16string s;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) s += static_cast<char16_t>(u'1' + (r + c) % 9);
+    return s;
+}
+std::u16string Zeroed(size_t i) {
+    std::u16string s = kSolution;
+    s[i] = u'0';
+    return s;
 }
 }  // namespace
 
@@ -103,13 +131,6 @@ TEST(SudokuList, OnlyTwoFieldsAndTheirFirst81CharactersAreRead) {
     }
 }
 
-TEST(SudokuList, DigitsAreTakenAsTheyStand) {
-    // Neither the digit range nor the grid is checked: '0' loads as 0, a wrong grid loads too.
-    std::vector<Sudoku> list = Load(Givens() + u"," + std::u16string(81, u'0'));
-    ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0].squares_[40].number_, 0);
-}
-
 TEST(SudokuList, LinesThatCannotBeReadAreSkippedWithOneLogLineEach) {
     std::u16string badDigit = kSolution;
     badDigit[80] = u'x';
@@ -131,6 +152,18 @@ TEST(SudokuList, LinesThatCannotBeReadAreSkippedWithOneLogLineEach) {
         {Givens() + u"," + badDigit, "solution character 81 is not a digit"},
         {Givens() + u"," + wideDigit, "solution character 17 is not a digit"},
         {Givens() + u", " + kSolution, "solution character 1 is not a digit"},
+        // Lines that read, but could be dealt and never won.
+        {std::u16string(81, u'.') + u"," + Repeat(u"123456789", 9),
+         "the solution is no Sudoku (column 1 does not hold 1 to 9)"},
+        {Givens() + u"," + Swapped(0, 1), "given 2 disagrees with the solution"},
+        {std::u16string(81, u'.') + u"," + Swapped(0, 1),
+         "the solution is no Sudoku (column 1 does not hold 1 to 9)"},
+        {std::u16string(81, u'.') + u"," + Swapped(0, 9 * 3),
+         "the solution is no Sudoku (row 1 does not hold 1 to 9)"},
+        {std::u16string(81, u'.') + u"," + Shifted(),
+         "the solution is no Sudoku (box 1 does not hold 1 to 9)"},
+        {std::u16string(81, u'.') + u"," + Zeroed(40),
+         "the solution is no Sudoku (row 5 does not hold 1 to 9)"},
     };
     for (const Case& c : cases) {
         // The fault sits on the third line of the file (a blank line counts), between good ones.
