@@ -8,7 +8,9 @@
 #include <SDL2/SDL_ttf.h>
 
 SdlSystem::SdlSystem(bool video) {
+#ifndef __EMSCRIPTEN__      // a page's memory is one heap; there are no pages to ask for
     UseLargePagesForSdl();  // before SDL's first allocation
+#endif
     // SDL works out the processor's features on first use, unguarded: a thread asking while
     // another is still at it is told there are none, and audio conversion then finds no
     // converter for the first sound. Asked here, before any helper thread is started.

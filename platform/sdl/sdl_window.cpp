@@ -14,6 +14,7 @@
 #include <malloc.h>
 #endif
 
+#include "event_input.h"
 #include "frame_pacing.h"
 #include "platform/engine.h"
 #include "renderer_choice.h"
@@ -225,7 +226,6 @@ Vec2 SdlWindow::ToCanvas(float x, float y) const {
 }
 
 void SdlWindow::Handle(const SDL_Event& e) {
-    Input& in = engine_.input();
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
@@ -264,33 +264,17 @@ void SdlWindow::Handle(const SDL_Event& e) {
             scene_ = std::make_unique<SceneRenderer>(renderer_, engine_);
             UpdateOutputSize();
             break;
-        // Touches arrive as mouse events too (SDL's default), so one path serves both.
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT)
-                in.PointerDown(ToCanvas(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) in.PointerUp(ToCanvas(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            in.PointerMove(ToCanvas(e.motion.x, e.motion.y));
-            break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11) {
                 if (!e.key.repeat) ToggleFullScreen();
-            } else if (!e.key.repeat) {
-                KeyStroke stroke;
-                stroke.key = SDL_GetKeyName(e.key.keysym.sym);
-                stroke.ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
-                stroke.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
-                stroke.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-                in.Key(stroke.Written());
+                break;
             }
-            break;
-        case SDL_TEXTINPUT:
-            in.Text(e.text.text);
+            RouteInputEvent(e, engine_.input(),
+                            [this](float x, float y) { return ToCanvas(x, y); });
             break;
         default:
+            RouteInputEvent(e, engine_.input(),
+                            [this](float x, float y) { return ToCanvas(x, y); });
             break;
     }
 }
