@@ -85,7 +85,12 @@ int Run(int argc, char** argv) {
     }
     bool offscreen = o.screenshot || o.driver;
 
-    SdlSystem sdl(/*video=*/!offscreen);
+#ifdef QUARTET_APP_ID
+    const std::string windowClass = QUARTET_APP_ID;
+#else
+    const std::string windowClass = "quartet";
+#endif
+    SdlSystem sdl(/*video=*/!offscreen, windowClass);
     if (!sdl.ok()) {
         if (!offscreen) {
             std::cerr << "quartet: no display to open a window on (" << sdl.error() << ").\n"

@@ -10,6 +10,7 @@
 #include "wordsearch/ws_animation_functions.h"
 #include "wordsearch/ws_dictionary_loader.h"
 #include "wordsearch/ws_game_manager.h"
+#include "wordsearch/ws_keyboard_input.h"
 #include "wordsearch/ws_language_flags.h"
 #include "wordsearch/ws_line_behavior.h"
 #include "wordsearch/ws_settings.h"
@@ -148,6 +149,49 @@ void BuildButtons(SceneNode& game, WS_GameManager& c) {
     c.subjectLabel = subject;
 }
 
+// The keyboard's cursor over the grid: a golden frame with a dark rim (readable on the light
+// cells and on every line colour), washed gold while a selection is held.
+void BuildKeyCursor(SceneNode& game) {
+    auto* keys = game.AddComponent<WS_KeyboardInput>();
+    SceneNode* cursor = game.AddChild("KeyCursor");
+    cursor->order = ui::kLetterLayer + 1;
+    SceneNode* held = cursor->AddChild("Held");
+    held->Stretch(6, 6, 6, 6);
+    auto* wash = held->AddComponent<SpriteDrawing>();
+    wash->shape = SpriteDrawing::Shape::RoundRect;
+    wash->cornerRadius = 16;
+    wash->color = ui::kGold.WithAlpha(0.35f);
+    held->SetActive(false);
+    // Bars along the four edges: the rim, then the gold band over its middle.
+    auto bars = [&](const char* prefix, float inset, float thick, Color color) {
+        struct Edge {
+            const char* name;
+            Vec2 min, max;
+        };
+        const Edge edges[] = {{"Top", {0, 0}, {1, 0}},
+                              {"Bottom", {0, 1}, {1, 1}},
+                              {"Left", {0, 0}, {0, 1}},
+                              {"Right", {1, 0}, {1, 1}}};
+        for (const Edge& e : edges) {
+            SceneNode* bar = cursor->AddChild(std::string(prefix) + e.name);
+            bar->anchorMin = e.min, bar->anchorMax = e.max;
+            const bool across = e.min.y == e.max.y;
+            bar->pivot = {!across && e.min.x == 1 ? 1.0f : 0.0f,
+                          across && e.min.y == 1 ? 1.0f : 0.0f};
+            bar->size = across ? Vec2{-2 * inset, thick} : Vec2{thick, -2 * inset};
+            bar->position = across ? Vec2{inset, e.min.y == 1 ? -inset : inset}
+                                   : Vec2{e.min.x == 1 ? -inset : inset, inset};
+            auto* s = bar->AddComponent<SpriteDrawing>();
+            s->color = color;
+        }
+    };
+    bars("Rim", 0, 14, ui::kInk);
+    bars("Band", 4, 6, ui::kGold);
+    cursor->SetActive(false);
+    keys->cursor = cursor;
+    keys->held = held;
+}
+
 }  // namespace
 
 void BuildWordSearchScene(Engine& engine, SceneNode& root) {
@@ -168,6 +212,7 @@ void BuildWordSearchScene(Engine& engine, SceneNode& root) {
     BuildGrid(engine, *game, *c);
     BuildWordList(engine, *game, *c);
     BuildButtons(*game, *c);
+    BuildKeyCursor(*game);
 
     ui::ResultCard win;
     win.name = "WinScene";
