@@ -264,7 +264,7 @@ ResultCardNodes BuildResultCard(SceneNode& parent, const ResultCard& result) {
                            result.buttonColor, result.buttonCode, 60);
     out.button->isDefault = true;  // Return or Space press it
     out.animator = display->AddComponent<AnimationPlayer>();
-    Clip show = PopInClip(0.9f, 1.02f, 0.3f, 0.45f, "Card");
+    Clip show = PopInClip(result.popFrom, 1.02f, 0.3f, 0.45f, "Card");
     for (const auto& [time, method] : result.events) {
         show.Event(time, method);
         show.duration = std::max(show.duration, time);

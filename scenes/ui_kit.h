@@ -173,6 +173,7 @@ struct ResultCard {
     SoundClip sound;
     std::vector<std::pair<float, std::string>> events;
     std::string state = "Show";  // the animation state that pops the card in
+    float popFrom = 0.9f;        // the card's scale as it starts to pop in
 };
 struct ResultCardNodes {
     SceneNode* display = nullptr;

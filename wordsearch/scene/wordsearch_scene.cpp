@@ -1,12 +1,12 @@
 // The Word Search scene: the controller with its word-list loader, the top bar with the drawn
 // subject, the letter grid on its card, the selection lines drawn under the letters, the list
 // of words to find, the clue and restart buttons, the win card, the settings panel and fades.
-#include "menu_scene.h"
 #include "platform/engine.h"
 #include "platform/widgets/arrangement.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/sprite_drawing.h"
-#include "ui_kit.h"
+#include "scenes/menu_scene.h"
+#include "scenes/ui_kit.h"
 #include "wordsearch/ws_animation_functions.h"
 #include "wordsearch/ws_dictionary_loader.h"
 #include "wordsearch/ws_game_manager.h"
@@ -19,6 +19,8 @@
 namespace {
 
 constexpr Rect kGridCard{40, 318, 1000, 1000};
+constexpr Rect kWordList{60, 1340, 960, 330};
+constexpr Rect kWinCard{20, 1312, 1040, 590};
 constexpr float kLineThickness = 150;  // in the line's own space, which shows it at 0.6
 
 // Twelve colours that tell one line from the next and keep dark letters readable on them.
@@ -115,7 +117,7 @@ void BuildGrid(Engine& engine, SceneNode& game, WS_GameManager& c) {
 }
 
 void BuildWordList(Engine& engine, SceneNode& game, WS_GameManager& c) {
-    SceneNode* words = ui::AddNode(game, "Words", {60, 1340, 960, 330});
+    SceneNode* words = ui::AddNode(game, "Words", kWordList);
     auto* grid = words->AddComponent<GridLayout>();
     grid->cellSize = {310, 78};
     grid->columns = 3;
@@ -222,6 +224,9 @@ void BuildWordSearchScene(Engine& engine, SceneNode& root) {
     win.buttonCode = u"ws_next";
     win.sound = SoundClip{"ws_win"};
     win.events = {{0.5f, "ActivateNextButton"}};
+    // Wider than the word list, ticks and strokes included, from the first frame of its pop.
+    win.card = kWinCard;
+    win.popFrom = 0.97f;
     auto w = ui::AddResultCard<WS_AnimationFunctions>(root, win, *c);
     w.button->Bind(c, "PressNextLevelButton");
     c->WinScene = w.display;

@@ -20,7 +20,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/collider.h"
 #include "platform/widgets/text_label.h"
-#include "scenes/registry.h"
+#include "app/registry.h"
 #include "wordsearch/ws_word_search_letter.h"
 
 namespace {
