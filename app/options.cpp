@@ -32,6 +32,8 @@ Keys in the window:
                       in Word Search start and end a selection at the cursor
   Letters, 1-9        Hangman's letters, Sudoku's digits (Shift notes them, Backspace
                       empties), Tic-Tac-Toe's cells in reading order
+  N                   Sudoku: pencil marks on and off (a digit then notes, not enters)
+  U, Ctrl+Z           Sudoku: undo the last entry, removal or note, one a press
   Escape              close the settings or the key list, else go back to the menu (Sudoku:
                       quit)
   F1                  show the keys
