@@ -24,6 +24,8 @@ namespace {
 constexpr size_t kKeepPictures = 256;
 constexpr uint64_t kKeepPictureBytes = uint64_t{24} << 20;
 constexpr size_t kKeepTexts = 1024;
+constexpr uint64_t kKeepTextBytes = uint64_t{8} << 20;
+constexpr size_t kKeepFonts = 48;
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHiddenPictures)
@@ -82,7 +84,8 @@ void SceneRenderer::DrawItems(const std::vector<::DrawItem>& items) {
     for (const ::DrawItem& item : items) DrawItem(item);
     pictures_->DropPrefetched();
     pictures_->Trim(redraws_, kKeepPictures, kKeepPictureBytes);
-    text_->Trim(redraws_, kKeepTexts);
+    text_->Trim(redraws_, kKeepTexts, kKeepTextBytes);
+    fonts_->Trim(kKeepFonts);
 }
 
 void SceneRenderer::PrefetchPictures(const std::vector<::DrawItem>& items) {

@@ -45,6 +45,9 @@ class SceneRenderer {
     uint64_t redraws() const { return redraws_; }
     // Textures made so far, pictures and text pieces together.
     uint64_t texturesCreated() const;
+    // The text caches, to see that they stay bounded.
+    const FontCache& fonts() const { return *fonts_; }
+    const TextRenderer& text() const { return *text_; }
 
   private:
     void DrawItems(const std::vector<DrawItem>& items);

@@ -91,6 +91,7 @@ const TextRenderer::Piece* TextRenderer::PieceTexture(const std::string& font, i
     SDL_FreeSurface(s);
     if (!p.texture) return nullptr;
     ++created_;
+    textureBytes_ += Bytes(p);
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
     return &(textures_[key] = p);
@@ -139,11 +140,12 @@ void TextRenderer::Draw(const TextLabel& label, const Affine& toPixels, Vec2 siz
     }
 }
 
-void TextRenderer::Trim(uint64_t stamp, size_t keep) {
-    if (textures_.size() > keep) {
+void TextRenderer::Trim(uint64_t stamp, size_t keep, uint64_t keepBytes) {
+    if (textures_.size() > keep || textureBytes_ > keepBytes) {
         for (auto it = textures_.begin(); it != textures_.end();) {
             if (it->second.used != stamp) {
                 SDL_DestroyTexture(it->second.texture);
+                textureBytes_ -= Bytes(it->second);
                 it = textures_.erase(it);
             } else {
                 ++it;
