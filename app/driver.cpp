@@ -9,7 +9,7 @@
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/key_names.h"
-#include "platform/sdl/offscreen_target.h"
+#include "platform/sdl/letterbox.h"
 #include "tree_dump.h"
 
 namespace {
@@ -70,6 +70,8 @@ std::string Line(const json& j) {
 }
 }  // namespace
 
+Driver::~Driver() = default;
+
 std::string Driver::Handle(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     json answer;
@@ -106,7 +108,7 @@ Vec2 Driver::Target(const json& c) {
         return node->ScreenRect().Center();
     }
     if (c.contains("x") || c.contains("y")) {
-        const Letterbox& box = target_.letterbox();
+        const Letterbox& box = screen_.letterbox();
         Vec2 window{WindowCoordinate(c, "x", box.width), WindowCoordinate(c, "y", box.height)};
         return box.ToCanvas(window);
     }
@@ -140,7 +142,7 @@ json Driver::Pointer(const std::string& kind, const json& c) {
     }
     pointer_ = at;
     Frame();
-    Vec2 window = target_.letterbox().ToPixels(at);
+    Vec2 window = screen_.letterbox().ToPixels(at);
     json answer = Ok({{"frames", 1}, {"x", window.x}, {"y", window.y}});
     answer["hit"] = hit.empty() ? json(nullptr) : json(hit);
     return answer;
@@ -155,9 +157,9 @@ json Driver::Execute(const json& c) {
             SceneNode* node = engine_.FindPath(path);
             if (!node) throw CommandError("no node at " + path);
             return Ok({{"scene", engine_.scenes().current()},
-                       {"nodes", DumpSubtree(*node, target_.letterbox())}});
+                       {"nodes", DumpSubtree(*node, screen_.letterbox())}});
         }
-        return Ok(DumpTree(engine_, target_.letterbox()));
+        return Ok(DumpTree(engine_, screen_.letterbox()));
     }
     if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") return Pointer(cmd, c);
     if (cmd == "key") {
@@ -185,14 +187,16 @@ json Driver::Execute(const json& c) {
     if (cmd == "log") return Ok({{"lines", engine_.log().TakeLines()}});
     if (cmd == "sounds") {
         json plays = json::array();
-        for (const SoundPlay& p : mixer_.TakePlays())
+        if (!mixer_) throw CommandError("plays are not recorded here: the sound is real");
+        for (const SoundPlay& p : mixer_->TakePlays())
             plays.push_back({{"clip", p.clip}, {"volume", p.volume}, {"time", p.time}});
         return Ok({{"plays", plays}});
     }
     if (cmd == "screenshot") {
         std::string file = StringField(c, "file");
         if (file.empty()) throw CommandError("\"file\" is empty");
-        if (!target_.SavePng(file)) throw CommandError(target_.error());
+        std::string error;
+        if (!screen_.SavePng(file, error)) throw CommandError(error);
         return Ok({{"file", file}});
     }
     if (cmd == "quit") {

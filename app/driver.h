@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,11 +14,26 @@
 class Engine;
 class OffscreenTarget;
 class RecordingMixer;
+struct Letterbox;
+
+// What the driver's coordinates and pictures refer to: the offscreen picture of --driver, or
+// the page of the web build.
+class DriverScreen {
+  public:
+    virtual ~DriverScreen() = default;
+    virtual const Letterbox& letterbox() const = 0;
+    // Writes the current picture as PNG; false with `error` saying why.
+    virtual bool SavePng(const std::string& file, std::string& error) = 0;
+};
 
 class Driver {
   public:
-    Driver(Engine& engine, OffscreenTarget& target, RecordingMixer& mixer)
-        : engine_(engine), target_(target), mixer_(mixer) {}
+    // `mixer` records what plays; without one (real sound) the sounds command is refused.
+    Driver(Engine& engine, DriverScreen& screen, RecordingMixer* mixer)
+        : engine_(engine), screen_(screen), mixer_(mixer) {}
+    // On an offscreen picture (app/driver_offscreen.cpp).
+    Driver(Engine& engine, OffscreenTarget& target, RecordingMixer& mixer);
+    ~Driver();
 
     // The answer to one line of input (without its line break). Never throws.
     std::string Handle(std::string_view line);
@@ -34,8 +50,9 @@ class Driver {
     void Frame();
 
     Engine& engine_;
-    OffscreenTarget& target_;
-    RecordingMixer& mixer_;
+    std::unique_ptr<DriverScreen> ownScreen_;  // set by the offscreen constructor
+    DriverScreen& screen_;
+    RecordingMixer* mixer_;
     Vec2 pointer_{540, 960};  // where a move starts from: the last pointer position (canvas)
     bool done_ = false;
 };

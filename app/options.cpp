@@ -23,6 +23,20 @@ Quartet: Hangman, Sudoku, Word Search and Tic-Tac-Toe.
   --version           print the version and exit
   --help              print this help and exit
 
+Keys in the window:
+  Tab, Shift+Tab      move the focus ring over the buttons, forwards and back
+  Arrows              move the ring too; in Sudoku they move the selected cell, in Word
+                      Search the cursor over the grid
+  Return, Space       press the button under the ring, else the button of the card on show;
+                      in Word Search start and end a selection at the cursor
+  Letters, 1-9        Hangman's letters, Sudoku's digits (Shift notes them, Backspace
+                      empties), Tic-Tac-Toe's cells in reading order
+  Escape              close the settings or the key list, else go back to the menu (Sudoku:
+                      quit)
+  F1                  show the keys
+  F11                 full screen on and off
+  Ctrl+Q              quit
+
 Without a display, run the window under a virtual one: xvfb-run quartet
 )";
 }

@@ -7,10 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include "log.h"
+#include "unicode.h"
 
 #ifndef QUARTET_VERSION
 #define QUARTET_VERSION "0.0.0"
@@ -19,11 +17,7 @@
 std::string Device::LanguageNameOfLocale(const std::string& locale) {
     std::string id = locale.substr(0, locale.find_first_of(".@"));
     if (id.empty() || id == "C" || id == "POSIX") return "English";
-    icu::Locale loc(id.c_str());
-    icu::UnicodeString name;
-    loc.getDisplayLanguage(icu::Locale::getEnglish(), name);
-    std::string out;
-    name.toUTF8String(out);
+    std::string out = Unicode::LanguageDisplayName(id);
     return out.empty() ? "English" : out;
 }
 

@@ -1,4 +1,5 @@
-// Unicode helpers over ICU: UTF-8/UTF-16 conversion, normalisation, categories, white space.
+// Unicode helpers: UTF-8/UTF-16 conversion, normalisation, categories, white space, language
+// names. The tables come from ICU on the desktop and from the browser on the web.
 #pragma once
 
 #include <string>
@@ -19,6 +20,9 @@ bool IsNonSpacingMark(char16_t unit);
 bool IsWhiteSpace(char16_t unit);
 std::u16string Trim(std::u16string_view text);
 std::u16string ToUpper(std::u16string_view text);
+// The English name of a locale's language ("pt_BR" gives "Portuguese"); the tables' own
+// answer for a code they do not know, empty when they give none.
+std::string LanguageDisplayName(const std::string& localeId);
 
 // The non-empty lines of a text split at every CR and every LF (so CR LF, LF and CR all end a
 // line and empty lines vanish); views into `text`.

@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/widgets/arrangement.h"
 #include "shell/game_manager.h"
+#include "shell/keys_help.h"
 
 namespace ui {
 
@@ -262,7 +263,7 @@ ResultCardNodes BuildResultCard(SceneNode& parent, const ResultCard& result) {
                            result.buttonColor, result.buttonCode, 60);
     out.button->isDefault = true;  // Return or Space press it
     out.animator = display->AddComponent<AnimationPlayer>();
-    Clip show = PopInClip(0.9f, 1.02f, 0.3f, 0.45f, "Card");
+    Clip show = PopInClip(result.popFrom, 1.02f, 0.3f, 0.45f, "Card");
     for (const auto& [time, method] : result.events) {
         show.Event(time, method);
         show.duration = std::max(show.duration, time);
@@ -272,6 +273,71 @@ ResultCardNodes BuildResultCard(SceneNode& parent, const ResultCard& result) {
     display->SetActive(false);
     return out;
 }
+
+}  // namespace detail
+
+SceneNode* AddKeysHelp(SceneNode& root) {
+    SceneNode* holder = root.AddChild("KeysHelp");
+    holder->Stretch();
+    auto* help = holder->AddComponent<KeysHelp>();
+    SceneNode* panel = holder->AddChild("Panel");
+    panel->Stretch();
+    panel->SetActive(false);
+    help->panel = panel;
+    SceneNode* dim = AddDim(*panel, "Dim", kInk.WithAlpha(0.55f));
+    dim->order = kHelpLayer;
+    auto* away = dim->AddComponent<Button>();  // a tap beside the card closes the list
+    away->focusable = false;
+    away->Bind(help, "Close");
+
+    // Key names read the same in every language; what they do follows the language.
+    struct Row {
+        std::u16string keys, keysCode, meaning;
+    };
+    const std::vector<Row> rows{{u"Tab, Shift+Tab", {}, u"keys_focus"},
+                                {{}, u"keys_arrows_name", u"keys_arrows"},
+                                {u"Return, Space", {}, u"keys_press"},
+                                {u"A–Z, 1–9", {}, u"keys_type"},
+                                {u"Esc", {}, u"keys_back"},
+                                {u"F11", {}, u"keys_full"},
+                                {u"Ctrl+Q", {}, u"keys_quit"},
+                                {u"F1", {}, u"keys_help"}};
+    const float cardW = 960, rowH = 84, top = 190;
+    const float cardH = top + rowH * static_cast<float>(rows.size()) + 60;
+    const float cardX = (kCanvasWidth - cardW) / 2, cardY = (kCanvasHeight - cardH) / 2;
+    SceneNode* card = AddNode(*panel, "Card", {cardX, cardY, cardW, cardH});
+    card->order = kHelpLayer;
+    card->AddComponent<Picture>("UI/panel");
+    AddLabel(*card, "Title", {40, 40, cardW - 80, 110}, u"keys_title",
+             LabelStyle(kPanelTitleSize, kWhite).Pro(kInk, 6));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const float y = top + rowH * static_cast<float>(i);
+        SceneNode* row = AddNode(*card, "Row" + std::to_string(i), {50, y, cardW - 100, rowH});
+        const Rect keyRect{0, 0, 330, rowH}, meaningRect{350, 0, cardW - 450, rowH};
+        LabelStyle keyStyle(40, kIndigoDark, TextAlign::Left),
+            meaningStyle(40, kInk, TextAlign::Left);
+        TextLabel* k = rows[i].keysCode.empty()
+                           ? AddPlainLabel(*row, "Keys", keyRect, rows[i].keys, keyStyle)
+                           : AddLabel(*row, "Keys", keyRect, rows[i].keysCode, keyStyle);
+        TextLabel* m = AddLabel(*row, "Meaning", meaningRect, rows[i].meaning, meaningStyle);
+        for (TextLabel* label : {k, m}) {
+            label->wrap = false;
+            label->autoSize = true;
+            label->minFontSize = 28;
+        }
+    }
+    SceneNode* constant = panel->AddChild("CanvasConstantSize");
+    constant->Stretch();
+    constant->order = kHelpLayer;
+    Button* close =
+        AddRoundButton(*constant, "CloseButton", {cardX + cardW - 120, cardY - 40, 150, 150},
+                       kOrange, "UI/icon_close");
+    close->isDefault = true;  // Return or Space close the list
+    close->Bind(help, "Close");
+    return holder;
+}
+
+namespace detail {
 
 PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& options) {
     PanelSkeleton s{};

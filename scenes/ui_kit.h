@@ -95,6 +95,7 @@ enum Layer : int {
     kLetterLayer = 45,            // word-search letters, over the lines drawn across them
     kResultLayer = 50,            // result displays, over everything of the game
     kPanelLayer = 100,            // settings panels
+    kHelpLayer = 150,             // the key list (F1), over a settings panel
     kFadeLayer = 200,             // fades over everything
     kDebugLayer = 201,            // the on-screen debug log
 };
@@ -168,6 +169,7 @@ struct ResultCard {
     SoundClip sound;
     std::vector<std::pair<float, std::string>> events;
     std::string state = "Show";  // the animation state that pops the card in
+    float popFrom = 0.9f;        // the card's scale as it starts to pop in
 };
 struct ResultCardNodes {
     SceneNode* display = nullptr;
@@ -188,6 +190,10 @@ enum class MarkerShape { Ring, Frame };
 // sound and a channel of its own; its animation raises PlaySound as it appears.
 template <class Hooks>
 SceneNode* AddSelector(SceneNode& button, MarkerShape shape, SoundClip sound = kMarkerSound);
+
+// The key list F1 shows: "KeysHelp" (first in `root`, so it reads Escape before the games),
+// inactive "Panel" with a dim, a card of key and meaning rows, and a close button.
+SceneNode* AddKeysHelp(SceneNode& root);
 
 enum class FadeKind {
     Reveal,   // opaque to clear in half the duration, then Desactivar (or `endMethod`)

@@ -46,10 +46,11 @@ void WS_GameManager::Start() {
 
 void WS_GameManager::Update() {
     if (!engine().input().BackPressed()) return;
-    // Escape closes an open settings panel; otherwise it goes home through the scene fade.
+    // Escape closes an open settings panel; otherwise it does what the home button would, so
+    // nothing while the win display locks that button.
     if (Showing(Settings))
         PressCloseSettingsButton();
-    else if (!Showing(FadeInOut))
+    else if (!Showing(FadeInOut) && (!InGameHomeButton || InGameHomeButton->interactable))
         PressHomeButton();
 }
 

@@ -21,6 +21,7 @@
 #include "wordsearch/ws_dictionary_loader.h"
 #include "wordsearch/ws_game_action.h"
 #include "wordsearch/ws_grid_types.h"
+#include "wordsearch/ws_line_behavior.h"
 #include "wordsearch/ws_word_search_generator.h"
 #include "wordsearch/ws_word_search_letter.h"
 
@@ -97,6 +98,12 @@ class WS_GameManager : public GameNavigation<WS_GameAction> {
     void Release(bool clue);
     bool IsCorrectLine(int row, int col) const;
     bool CheckWord(bool clue);
+    // The placed word that the letters from a to b spell in a reading the difficulty allows:
+    // the one hidden on those cells if still to find, else another still to find, else one
+    // found before; null when they spell none. The line check and any other selection use it.
+    const wordAndPosition* WordAlong(RowCol a, RowCol b, Directions direction) const;
+    // Whether an entry of the list with this text is not ticked off yet.
+    bool StillToFind(const std::u16string& word) const;
     void MarkWord(const std::u16string& word, bool clue);
 
     // Clues and the win.

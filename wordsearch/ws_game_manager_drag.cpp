@@ -112,9 +112,16 @@ void WS_GameManager::Release(bool clue) {
 bool WS_GameManager::CheckWord(bool clue) {
     auto* behavior = currentLine_ ? currentLine_->GetComponent<WS_LineBehavior>() : nullptr;
     if (!behavior || !behavior->endPointPosition_ || !WSG) return false;
-    int dir = static_cast<int>(behavior->lineDirection_);
-    if (dir < 0 || dir > 7) return false;
-    const RowCol a = behavior->startPointPosition_, b = *behavior->endPointPosition_;
+    const wordAndPosition* match = WordAlong(
+        behavior->startPointPosition_, *behavior->endPointPosition_, behavior->lineDirection_);
+    if (!match) return false;
+    MarkWord(match->word_.word_, clue);
+    return true;
+}
+
+const wordAndPosition* WS_GameManager::WordAlong(RowCol a, RowCol b, Directions direction) const {
+    const int dir = static_cast<int>(direction);
+    if (!WSG || dir < 0 || dir > 7) return nullptr;
     // A line's direction picks one of four axes; the word may read along it either way.
     struct Axis {
         bool byColumn;  // cells counted and ordered by column (else by row)
@@ -131,25 +138,47 @@ bool WS_GameManager::CheckWord(bool clue) {
     const int n = axis.byColumn ? std::abs(a.col_ - b.col_) + 1 : std::abs(a.row_ - b.row_) + 1;
     const bool aFirst = axis.byColumn ? a.col_ <= b.col_ : a.row_ <= b.row_;
     const RowCol first = aFirst ? a : b;
-    const int stepRow = axis.stepRow, stepCol = axis.stepCol;
+    const RowCol last = aFirst ? b : a;
     const bool forwardFlag = wordDirections_.*axis.forward;
     const bool backwardFlag = wordDirections_.*axis.backward;
     std::u16string forward;
     for (int i = 0; i < n; ++i) {
-        const int r = first.row_ + i * stepRow, k = first.col_ + i * stepCol;
-        if (r < 0 || k < 0) return false;
+        const int r = first.row_ + i * axis.stepRow, k = first.col_ + i * axis.stepCol;
+        if (r < 0 || k < 0) return nullptr;
         const auto row = static_cast<size_t>(r), col = static_cast<size_t>(k);
         if (row >= letters_.size() || col >= letters_[row].size() || !letters_[row][col])
-            return false;
+            return nullptr;
         forward += letters_[row][col]->GetLetter();
     }
-    std::u16string backward(forward.rbegin(), forward.rend());
+    const std::u16string backward(forward.rbegin(), forward.rend());
+    // Of the words the letters spell, the one hidden on these very cells comes first, then any
+    // other still to find: a word and its reversal in one grid must both be winnable. Only when
+    // every match is found already does the line stay over a word found before.
+    const wordAndPosition* here = nullptr;
+    const wordAndPosition* unfound = nullptr;
+    const wordAndPosition* any = nullptr;
     for (const wordAndPosition& placed : WSG->wordList_) {
         const std::u16string& word = placed.word_.word_;
-        if ((forwardFlag && word == forward) || (backwardFlag && word == backward)) {
-            MarkWord(word, clue);
-            return true;
-        }
+        if (!((forwardFlag && word == forward) || (backwardFlag && word == backward))) continue;
+        if (!any) any = &placed;
+        if (!StillToFind(word)) continue;
+        if (!unfound) unfound = &placed;
+        const DirectionStep s = StepOf(placed.direction_);
+        const int steps = static_cast<int>(word.size()) - 1;
+        const RowCol start(placed.startSquare_.row_, placed.startSquare_.col_);
+        const RowCol end(start.row_ + steps * s.row, start.col_ + steps * s.col);
+        if (!here && ((start == first && end == last) || (start == last && end == first)))
+            here = &placed;
+    }
+    return here ? here : unfound ? unfound : any;
+}
+
+bool WS_GameManager::StillToFind(const std::u16string& word) const {
+    if (!wordsPanel) return false;
+    for (SceneNode* entry : wordsPanel->Children()) {
+        SceneNode* image = entry->Child("Image");
+        auto* label = entry->GetComponent<TextLabel>();
+        if (image && !image->activeSelf() && label && label->text() == word) return true;
     }
     return false;
 }

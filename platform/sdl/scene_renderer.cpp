@@ -33,12 +33,14 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHi
       pictures_(std::make_unique<PictureCache>(renderer, engine.resources(), engine.log())),
       text_(std::make_unique<TextRenderer>(renderer, *fonts_)),
       loadHiddenPictures_(loadHiddenPictures) {
+#ifndef __EMSCRIPTEN__  // a page's file system lives in memory: rasters would be kept twice
     if (auto dir = RasterDiskCache::DefaultDirectory()) {
         disk_ = std::make_unique<RasterDiskCache>(*dir);
         pictures_->KeepOnDisk(disk_.get());
     } else {
         engine.log().Write("Pictures are not kept between runs: no XDG_CACHE_HOME nor HOME");
     }
+#endif
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) SetOutputSize(w, h);
 }

@@ -49,8 +49,11 @@ bool SdlMixer::Open() {
     }
     mix_ = mix;
     open_ = true;
-    channelCount_ = mix_->AllocateChannels(16);
-    for (int c = channelCount_ - 1; c >= 0; --c) freeChannels_.push_back(c);
+    // Channels handed out before the device opened (the web opens it on the first touch) keep
+    // their numbers; the rest are free.
+    const int before = channelCount_;
+    channelCount_ = std::max(before, mix_->AllocateChannels(std::max(16, before)));
+    for (int c = channelCount_ - 1; c >= before; --c) freeChannels_.push_back(c);
     return true;
 }
 

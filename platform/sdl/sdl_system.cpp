@@ -7,12 +7,19 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
-SdlSystem::SdlSystem(bool video) {
+SdlSystem::SdlSystem(bool video, const std::string& windowClass) {
+#ifndef __EMSCRIPTEN__      // a page's memory is one heap; there are no pages to ask for
     UseLargePagesForSdl();  // before SDL's first allocation
+#endif
     // SDL works out the processor's features on first use, unguarded: a thread asking while
     // another is still at it is told there are none, and audio conversion then finds no
     // converter for the first sound. Asked here, before any helper thread is started.
     SDL_HasSSE2();
+    // SDL reads these from the environment as its video driver starts; a value the user set
+    // stays.
+    if (!windowClass.empty())
+        for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"})
+            SDL_setenv(name, windowClass.c_str(), /*overwrite=*/0);
     // The program draws portrait content itself; the desktop's compositor may stay on.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(video ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0) != 0) {

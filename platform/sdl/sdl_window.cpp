@@ -10,11 +10,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
+#include "event_input.h"
 #include "frame_pacing.h"
+#include "picture_decode.h"
 #include "platform/engine.h"
 #include "renderer_choice.h"
 #include "scene_renderer.h"
@@ -128,6 +132,7 @@ SdlWindow::SdlWindow(Engine& engine, const WindowOptions& options) : engine_(eng
         return;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    SetIcon();
     normal_.width = std::max(w, 1), normal_.height = std::max(h, 1);
     NoteNormalPlacement();
     if (!choice.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
@@ -225,7 +230,6 @@ Vec2 SdlWindow::ToCanvas(float x, float y) const {
 }
 
 void SdlWindow::Handle(const SDL_Event& e) {
-    Input& in = engine_.input();
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
@@ -264,34 +268,33 @@ void SdlWindow::Handle(const SDL_Event& e) {
             scene_ = std::make_unique<SceneRenderer>(renderer_, engine_);
             UpdateOutputSize();
             break;
-        // Touches arrive as mouse events too (SDL's default), so one path serves both.
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT)
-                in.PointerDown(ToCanvas(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) in.PointerUp(ToCanvas(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            in.PointerMove(ToCanvas(e.motion.x, e.motion.y));
-            break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11) {
                 if (!e.key.repeat) ToggleFullScreen();
-            } else if (!e.key.repeat) {
-                KeyStroke stroke;
-                stroke.key = SDL_GetKeyName(e.key.keysym.sym);
-                stroke.ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
-                stroke.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
-                stroke.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-                in.Key(stroke.Written());
+                break;
             }
-            break;
-        case SDL_TEXTINPUT:
-            in.Text(e.text.text);
+            RouteInputEvent(e, engine_.input(),
+                            [this](float x, float y) { return ToCanvas(x, y); });
             break;
         default:
+            RouteInputEvent(e, engine_.input(),
+                            [this](float x, float y) { return ToCanvas(x, y); });
             break;
+    }
+}
+
+void SdlWindow::SetIcon() {
+    // The program's icon, the same picture the menu entry installs, for docks and task bars.
+    auto file = engine_.resources().Locate("UI/app_icon", ResourceStore::PictureExtensions());
+    if (!file) return;
+    std::ifstream in(*file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    const PictureInfo info = ProbePicture(bytes);
+    if (!info.ok()) return;
+    if (SDL_Surface* icon = ReadPicture(bytes, info, 128, error)) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
     }
 }
 

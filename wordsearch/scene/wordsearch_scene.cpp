@@ -1,15 +1,16 @@
 // The Word Search scene: the controller with its word-list loader, the top bar with the drawn
 // subject, the letter grid on its card, the selection lines drawn under the letters, the list
 // of words to find, the clue and restart buttons, the win card, the settings panel and fades.
-#include "menu_scene.h"
 #include "platform/engine.h"
 #include "platform/widgets/arrangement.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/sprite_drawing.h"
-#include "ui_kit.h"
+#include "scenes/menu_scene.h"
+#include "scenes/ui_kit.h"
 #include "wordsearch/ws_animation_functions.h"
 #include "wordsearch/ws_dictionary_loader.h"
 #include "wordsearch/ws_game_manager.h"
+#include "wordsearch/ws_keyboard_input.h"
 #include "wordsearch/ws_language_flags.h"
 #include "wordsearch/ws_line_behavior.h"
 #include "wordsearch/ws_settings.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr Rect kGridCard{40, 318, 1000, 1000};
+constexpr Rect kWordList{60, 1340, 960, 330};
+constexpr Rect kWinCard{20, 1312, 1040, 590};
 constexpr float kLineThickness = 150;  // in the line's own space, which shows it at 0.6
 
 // Twelve colours that tell one line from the next and keep dark letters readable on them.
@@ -114,7 +117,7 @@ void BuildGrid(Engine& engine, SceneNode& game, WS_GameManager& c) {
 }
 
 void BuildWordList(Engine& engine, SceneNode& game, WS_GameManager& c) {
-    SceneNode* words = ui::AddNode(game, "Words", {60, 1340, 960, 330});
+    SceneNode* words = ui::AddNode(game, "Words", kWordList);
     auto* grid = words->AddComponent<GridLayout>();
     grid->cellSize = {310, 78};
     grid->columns = 3;
@@ -148,6 +151,49 @@ void BuildButtons(SceneNode& game, WS_GameManager& c) {
     c.subjectLabel = subject;
 }
 
+// The keyboard's cursor over the grid: a golden frame with a dark rim (readable on the light
+// cells and on every line colour), washed gold while a selection is held.
+void BuildKeyCursor(SceneNode& game) {
+    auto* keys = game.AddComponent<WS_KeyboardInput>();
+    SceneNode* cursor = game.AddChild("KeyCursor");
+    cursor->order = ui::kLetterLayer + 1;
+    SceneNode* held = cursor->AddChild("Held");
+    held->Stretch(6, 6, 6, 6);
+    auto* wash = held->AddComponent<SpriteDrawing>();
+    wash->shape = SpriteDrawing::Shape::RoundRect;
+    wash->cornerRadius = 16;
+    wash->color = ui::kGold.WithAlpha(0.35f);
+    held->SetActive(false);
+    // Bars along the four edges: the rim, then the gold band over its middle.
+    auto bars = [&](const char* prefix, float inset, float thick, Color color) {
+        struct Edge {
+            const char* name;
+            Vec2 min, max;
+        };
+        const Edge edges[] = {{"Top", {0, 0}, {1, 0}},
+                              {"Bottom", {0, 1}, {1, 1}},
+                              {"Left", {0, 0}, {0, 1}},
+                              {"Right", {1, 0}, {1, 1}}};
+        for (const Edge& e : edges) {
+            SceneNode* bar = cursor->AddChild(std::string(prefix) + e.name);
+            bar->anchorMin = e.min, bar->anchorMax = e.max;
+            const bool across = e.min.y == e.max.y;
+            bar->pivot = {!across && e.min.x == 1 ? 1.0f : 0.0f,
+                          across && e.min.y == 1 ? 1.0f : 0.0f};
+            bar->size = across ? Vec2{-2 * inset, thick} : Vec2{thick, -2 * inset};
+            bar->position = across ? Vec2{inset, e.min.y == 1 ? -inset : inset}
+                                   : Vec2{e.min.x == 1 ? -inset : inset, inset};
+            auto* s = bar->AddComponent<SpriteDrawing>();
+            s->color = color;
+        }
+    };
+    bars("Rim", 0, 14, ui::kInk);
+    bars("Band", 4, 6, ui::kGold);
+    cursor->SetActive(false);
+    keys->cursor = cursor;
+    keys->held = held;
+}
+
 }  // namespace
 
 void BuildWordSearchScene(Engine& engine, SceneNode& root) {
@@ -168,6 +214,7 @@ void BuildWordSearchScene(Engine& engine, SceneNode& root) {
     BuildGrid(engine, *game, *c);
     BuildWordList(engine, *game, *c);
     BuildButtons(*game, *c);
+    BuildKeyCursor(*game);
 
     ui::ResultCard win;
     win.name = "WinScene";
@@ -177,6 +224,9 @@ void BuildWordSearchScene(Engine& engine, SceneNode& root) {
     win.buttonCode = u"ws_next";
     win.sound = SoundClip{"ws_win"};
     win.events = {{0.5f, "ActivateNextButton"}};
+    // Wider than the word list, ticks and strokes included, from the first frame of its pop.
+    win.card = kWinCard;
+    win.popFrom = 0.97f;
     auto w = ui::AddResultCard<WS_AnimationFunctions>(root, win, *c);
     w.button->Bind(c, "PressNextLevelButton");
     c->WinScene = w.display;

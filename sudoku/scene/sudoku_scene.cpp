@@ -1,10 +1,11 @@
 // The Sudoku scene: the controller, the top bar with the difficulty label, the board of 81 cells
 // made from one template (boxes set apart by wider gaps, four of them tinted), the keypad, the
 // undo, notes, clue and restart buttons, the win and lose cards, the settings panel and the fades.
-#include "menu_scene.h"
 #include "platform/engine.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/particle_burst.h"
+#include "scenes/menu_scene.h"
+#include "scenes/ui_kit.h"
 #include "sudoku/su_animation_functions.h"
 #include "sudoku/su_casilla.h"
 #include "sudoku/su_game_manager.h"
@@ -13,7 +14,6 @@
 #include "sudoku/su_language_flags.h"
 #include "sudoku/su_notes_switch.h"
 #include "sudoku/su_settings.h"
-#include "ui_kit.h"
 
 namespace {
 

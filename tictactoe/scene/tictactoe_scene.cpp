@@ -2,11 +2,12 @@
 // by tag; this file only lays the nodes out and wires the references.
 #include "tictactoe_scene.h"
 
-#include "menu_scene.h"
 #include "platform/engine.h"
 #include "platform/widgets/arrangement.h"
 #include "platform/widgets/collider.h"
 #include "platform/widgets/focusable.h"
+#include "scenes/menu_scene.h"
+#include "scenes/ui_kit.h"
 #include "tictactoe/ai_player.h"
 #include "tictactoe/board_manager.h"
 #include "tictactoe/grid_cell_script.h"
@@ -18,7 +19,6 @@
 #include "tictactoe/ttt_settings.h"
 #include "tictactoe/xo_appear.h"
 #include "tictactoe/xo_script.h"
-#include "ui_kit.h"
 
 namespace {
 

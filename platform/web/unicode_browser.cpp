@@ -1,0 +1,162 @@
+// The Unicode tables on the web, where there is no ICU: normalisation, upper case, categories
+// and language names come from the browser's own tables (web/quartet_library.js); UTF-8 is
+// converted here, replacing what is not valid with U+FFFD as ICU does.
+#include <array>
+#include <cstdint>
+#include <mutex>
+
+#include "platform/unicode.h"
+
+extern "C" {
+int quartet_js_normalize(const char16_t* text, int length, int compose, char16_t* out, int room);
+int quartet_js_upper(const char16_t* text, int length, char16_t* out, int room);
+int quartet_js_category(int unit);
+void quartet_js_unit_flags(uint8_t* flags);
+int quartet_js_language_name(const char* code, char* out, int room);
+}
+
+namespace Unicode {
+
+namespace {
+constexpr char16_t kReplacement = 0xFFFD;
+
+void Append(std::u16string& out, char32_t cp) {
+    if (cp < 0x10000) {
+        out.push_back(static_cast<char16_t>(cp));
+    } else {
+        cp -= 0x10000;
+        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    }
+}
+
+// Calls a browser function that writes UTF-16 into a buffer, with a larger one when the
+// first was too small (the answer is its length).
+template <typename F>
+std::u16string Through(std::u16string_view text, F&& call) {
+    std::u16string out(text.size() * 3 + 8, u'\0');
+    int n = call(out.data(), static_cast<int>(out.size()));
+    if (n > static_cast<int>(out.size())) {
+        out.assign(static_cast<size_t>(n), u'\0');
+        n = call(out.data(), static_cast<int>(out.size()));
+    }
+    out.resize(static_cast<size_t>(n < 0 ? 0 : n));
+    return out;
+}
+
+// Bit 0: Mn, bit 1: White_Space, for every UTF-16 unit; asked of the browser once.
+enum : uint8_t { kMark = 1, kSpace = 2 };
+const std::array<uint8_t, 65536>& UnitFlags() {
+    static std::array<uint8_t, 65536> flags{};
+    static std::once_flag filled;
+    std::call_once(filled, [] { quartet_js_unit_flags(flags.data()); });
+    return flags;
+}
+}  // namespace
+
+std::u16string FromUtf8(std::string_view utf8) {
+    std::u16string out;
+    out.reserve(utf8.size());
+    size_t i = 0, n = utf8.size();
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(utf8[k]); };
+    while (i < n) {
+        unsigned char b = byte(i);
+        if (b < 0x80) {
+            out.push_back(b);
+            ++i;
+            continue;
+        }
+        // The longest start of a well-formed sequence counts as one fault, as in ICU.
+        int need = b >= 0xC2 && b <= 0xDF   ? 1
+                   : b >= 0xE0 && b <= 0xEF ? 2
+                   : b >= 0xF0 && b <= 0xF4 ? 3
+                                            : 0;
+        char32_t cp = need == 1 ? b & 0x1F : need == 2 ? b & 0x0F : b & 0x07;
+        size_t k = i + 1;
+        int got = 0;
+        for (; got < need && k < n; ++got, ++k) {
+            unsigned char c = byte(k);
+            unsigned char lo = 0x80, hi = 0xBF;
+            if (got == 0) {
+                if (b == 0xE0) lo = 0xA0;
+                if (b == 0xED) hi = 0x9F;
+                if (b == 0xF0) lo = 0x90;
+                if (b == 0xF4) hi = 0x8F;
+            }
+            if (c < lo || c > hi) break;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (need > 0 && got == need)
+            Append(out, cp);
+        else
+            out.push_back(kReplacement);
+        i = need > 0 ? k : i + 1;
+    }
+    return out;
+}
+
+std::string ToUtf8(std::u16string_view utf16) {
+    std::string out;
+    out.reserve(utf16.size());
+    for (size_t i = 0; i < utf16.size(); ++i) {
+        char32_t cp = utf16[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (utf16[++i] - 0xDC00);
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = kReplacement;
+        }
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::u16string ToNFC(std::u16string_view text) {
+    return Through(text, [&](char16_t* out, int room) {
+        return quartet_js_normalize(text.data(), static_cast<int>(text.size()), 1, out, room);
+    });
+}
+
+std::u16string ToNFD(std::u16string_view text) {
+    return Through(text, [&](char16_t* out, int room) {
+        return quartet_js_normalize(text.data(), static_cast<int>(text.size()), 0, out, room);
+    });
+}
+
+std::u16string ToUpper(std::u16string_view text) {
+    return Through(text, [&](char16_t* out, int room) {
+        return quartet_js_upper(text.data(), static_cast<int>(text.size()), out, room);
+    });
+}
+
+int GeneralCategory(char16_t unit) {
+    return quartet_js_category(unit);
+}
+bool IsNonSpacingMark(char16_t unit) {
+    return UnitFlags()[unit] & kMark;
+}
+bool IsWhiteSpace(char16_t unit) {
+    return UnitFlags()[unit] & kSpace;
+}
+
+std::string LanguageDisplayName(const std::string& localeId) {
+    char name[128];
+    int n = quartet_js_language_name(localeId.c_str(), name, sizeof name);
+    return n > 0 ? std::string(name, static_cast<size_t>(n)) : std::string();
+}
+
+}  // namespace Unicode

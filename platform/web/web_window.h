@@ -1,0 +1,79 @@
+// The game in a browser page: one canvas filling the page, drawn through SDL's WebGL renderer
+// at the device's pixel ratio (up to a cap that keeps frames fast). The browser drives the
+// loop: an animation frame runs while something moves, each advancing by the real time since
+// the last; while the engine is idle no frame is asked for at all, only a timeout for the next
+// timed call, and any input or resize asks for one again. Nothing blocks or sleeps.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/sdl/letterbox.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+class Engine;
+class SceneRenderer;
+
+struct WebWindowOptions {
+    // Device pixels per CSS pixel at most: a phone's 3 draws 2.25 times the pixels of 2 for
+    // little that shows.
+    double maxPixelRatio = 2;
+};
+
+class WebWindow {
+  public:
+    WebWindow(Engine& engine, const WebWindowOptions& options);
+    ~WebWindow();
+    WebWindow(const WebWindow&) = delete;
+    WebWindow& operator=(const WebWindow&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+
+    // Hands the loop to the browser; returns at once.
+    void Start();
+    // Asks the browser for a frame soon (input came, or the size changed).
+    void Wake();
+    // Runs when the engine went idle after frames: the caller keeps what changed.
+    std::function<void()> onIdle;
+    // Runs just before an engine frame and after it is drawn, for measurements.
+    std::function<void(bool begin)> onFrame;
+
+    // The page's CSS pixels -> reference canvas, and that mapping (for the driver on the page).
+    const Letterbox& cssLetterbox() const { return cssBox_; }
+    // Draws the current picture now and writes it as PNG; false with `error` on failure.
+    bool SavePng(const std::string& file, std::string& error);
+    uint64_t frames() const { return frames_; }
+    uint64_t redraws() const;
+    int pixelWidth() const { return pixelW_; }
+    int pixelHeight() const { return pixelH_; }
+
+  private:
+    static void FrameCallback(void* self);
+    void Frame();
+    void Handle(const SDL_Event& e);
+    void RunFrame(double dt);
+    // Sizes the canvas to its CSS box times the capped pixel ratio.
+    void FollowPageSize();
+    void Schedule();
+
+    Engine& engine_;
+    WebWindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SceneRenderer* scene_ = nullptr;  // owned; a raw pointer keeps SDL out of this header
+    std::string error_;
+    Letterbox cssBox_;
+    int pixelW_ = 0, pixelH_ = 0;
+    bool framePending_ = false;  // an animation frame is asked for
+    long timeout_ = 0;           // the browser's id of the pending idle timeout, 0 for none
+    bool busy_ = true;
+    bool shown_ = false;
+    bool resized_ = true;
+    int trailing_ = 0;
+    double lastMs_ = 0;  // the page's clock at the last engine frame
+    uint64_t frames_ = 0;
+};

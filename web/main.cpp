@@ -1,0 +1,117 @@
+// quartet in a browser page: the same engine and scenes as the desktop program, on the web
+// backend. The page (web/index.html) loads the data and the saved preferences first; the
+// address may give the first scene and the seed (?scene=Sudoku&seed=7) as the desktop's
+// --scene and --seed do. The page's driver answers the same JSON lines as --driver.
+#include <emscripten/emscripten.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/driver.h"
+#include "platform/engine.h"
+#include "platform/sdl/sdl_mixer.h"
+#include "platform/sdl/sdl_system.h"
+#include "platform/web/web_device.h"
+#include "platform/web/web_window.h"
+#include "scenes/registry.h"
+
+namespace {
+// Where the page puts the data and where IndexedDB keeps the preferences.
+constexpr const char* kResources = "/resources";
+constexpr const char* kPrefs = "/prefs";
+
+class PageScreen : public DriverScreen {
+  public:
+    explicit PageScreen(WebWindow& window) : window_(window) {}
+    const Letterbox& letterbox() const override { return window_.cssLetterbox(); }
+    bool SavePng(const std::string& file, std::string& error) override {
+        return window_.SavePng(file, error);
+    }
+
+  private:
+    WebWindow& window_;
+};
+
+// Everything lives as long as the page; main returns while the browser runs the loop.
+struct Game {
+    std::unique_ptr<SdlSystem> sdl;
+    std::unique_ptr<Engine> engine;
+    SdlMixer* mixer = nullptr;
+    bool soundTried = false;
+    std::unique_ptr<WebWindow> window;
+    std::unique_ptr<PageScreen> screen;
+    std::unique_ptr<Driver> driver;
+    std::string answer;
+};
+Game* game = nullptr;
+
+// Browsers let a page start sound only in answer to the player's touch, click or key; the
+// first of them opens the audio device, inside the browser's handler of that very event.
+int OpenSoundOnFirstTouch(void*, SDL_Event* e) {
+    if (game->soundTried) return 0;
+    if (e->type != SDL_FINGERUP && e->type != SDL_MOUSEBUTTONUP && e->type != SDL_KEYDOWN) return 0;
+    game->soundTried = true;
+    if (!game->mixer->Open())
+        game->engine->log().Write("No sound (" + game->mixer->error() + "): playing without");
+    return 0;
+}
+}  // namespace
+
+// One driver command in, one answer out (valid until the next call).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quartet_driver(const char* line) {
+    if (!game || !game->driver) return "{\"ok\":false,\"error\":\"not started\"}";
+    game->answer = game->driver->Handle(line);
+    return game->answer.c_str();
+}
+
+int main() {
+    // The browser's whole language list, not just the first that the runtime puts in LANG.
+    if (std::string languages = BrowserLanguages(); !languages.empty())
+        setenv("LANGUAGE", languages.c_str(), 1);
+    game = new Game;
+    game->sdl = std::make_unique<SdlSystem>(/*video=*/true);
+    if (!game->sdl->ok()) {
+        std::fprintf(stderr, "quartet: cannot start SDL: %s\n", game->sdl->error().c_str());
+        return 1;
+    }
+    Services services;
+    services.resourceRoot = kResources;
+    services.prefs = std::make_unique<MemoryPreferenceStore>();
+    auto mixer = std::make_unique<SdlMixer>();
+    game->mixer = mixer.get();
+    services.mixer = std::move(mixer);
+    services.device = std::make_unique<WebDevice>();
+    game->engine = std::make_unique<Engine>(std::move(services));
+    Engine& engine = *game->engine;
+    engine.log().SetEcho(true);
+    engine.ReplacePreferences(std::make_unique<WebPreferenceStore>(kPrefs, engine.log()));
+    game->mixer->Attach(engine.resources(), engine.log());
+
+    RegisterAllScenes(engine.scenes());
+    std::optional<std::string> seed = PageParameter("seed");
+    engine.random().Seed(seed ? static_cast<uint32_t>(std::strtoul(seed->c_str(), nullptr, 10))
+                              : std::random_device{}());
+    std::optional<std::string> scene = PageParameter("scene");
+    if (!scene || !engine.scenes().Has(*scene)) scene = "Splash";
+    engine.scenes().LoadScene(*scene);
+    engine.Frame(0);  // builds the first scene; its creation hooks run
+
+    game->window = std::make_unique<WebWindow>(engine, WebWindowOptions{});
+    if (!game->window->ok()) {
+        std::fprintf(stderr, "quartet: %s\n", game->window->error().c_str());
+        return 1;
+    }
+    // What changed and was not saved yet (a round's counters) is kept once things settle.
+    game->window->onIdle = [&engine] {
+        if (engine.prefs().dirty()) engine.prefs().Save();
+    };
+    game->screen = std::make_unique<PageScreen>(*game->window);
+    game->driver = std::make_unique<Driver>(engine, *game->screen, nullptr);
+    SDL_AddEventWatch(OpenSoundOnFirstTouch, nullptr);
+    game->window->Start();
+    return 0;
+}
