@@ -52,6 +52,9 @@ class WS_GameManager : public GameNavigation<WS_GameAction> {
     Ref<WS_DictionaryLoader> dictionaryLoader_;
     std::shared_ptr<WS_WordSearchGenerator> WSG;
     Ref<SceneNode> letterTemplate2;
+    // The grid letters' face in every language, so Latin and Cyrillic grids share one weight;
+    // the pro font in force when unset.
+    Font gridFont;
     Ref<SceneNode> wordTemplate;
     std::vector<Color> lineColor;
     Ref<SceneNode> LineTemplate;

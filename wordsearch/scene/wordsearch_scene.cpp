@@ -21,13 +21,17 @@ namespace {
 constexpr Rect kGridCard{40, 318, 1000, 1000};
 constexpr Rect kWordList{60, 1340, 960, 330};
 constexpr Rect kWinCard{20, 1312, 1040, 590};
+// One heavy face with Latin and Cyrillic letters, for the grid in every language.
+const Font kGridFont{"fonts/OpenSans-ExtraBold"};
 constexpr float kLineThickness = 150;  // in the line's own space, which shows it at 0.6
 
-// Twelve colours that tell one line from the next and keep dark letters readable on them.
+// Twelve line colours that stay apart for protan, deutan and tritan vision as well as for
+// everyone else, each light enough for the dark letters on it; found by search, ordered so
+// that lines found one after the other differ most.
 const std::vector<Color> kLineColors{
-    Color::Rgb(0xFFC861), Color::Rgb(0x7DBBFF), Color::Rgb(0x6FE0CF), Color::Rgb(0xFF8FA3),
-    Color::Rgb(0xC9A2FF), Color::Rgb(0x9BE07A), Color::Rgb(0xFFE066), Color::Rgb(0xFF9F6B),
-    Color::Rgb(0x8FA8FF), Color::Rgb(0xF2A7E6), Color::Rgb(0x66D9A8), Color::Rgb(0xD9C38C)};
+    Color::Rgb(0xFF8898), Color::Rgb(0xB190FB), Color::Rgb(0xD6FF8A), Color::Rgb(0x9FA364),
+    Color::Rgb(0x9EC2FC), Color::Rgb(0xDACD52), Color::Rgb(0xC4FFD5), Color::Rgb(0x6FAA86),
+    Color::Rgb(0xD09D31), Color::Rgb(0x0DDEB6), Color::Rgb(0xF2B88B), Color::Rgb(0x2EB7CB)};
 
 SpriteDrawing* AddShape(SceneNode& parent, std::string name, Rect r, Color color,
                         float radius = 0) {
@@ -112,6 +116,7 @@ void BuildGrid(Engine& engine, SceneNode& game, WS_GameManager& c) {
     lines->Stretch();
     c.linesPanel = lines;
     c.letterTemplate2 = BuildLetterTemplate(engine);
+    c.gridFont = kGridFont;
     c.LineTemplate = BuildLineTemplate(engine, c);
     c.lineColor = kLineColors;
 }
@@ -246,8 +251,7 @@ void BuildWordSearchScene(Engine& engine, SceneNode& root) {
                {"Game/Words", 955, 390, 0.98f},
                {"Game/CanvasButtons/SettingsButton", kLandscapeCanvas.x - 208, 48},
                {"Game/CanvasButtons/RestartButton", 1190, 820},
-               {"Game/CanvasButtons/Clue", 1450, 820},
-               {"Game/CanvasButtons/ClueCaption", 1420, 986}});
+               {"Game/CanvasButtons/Clue", 1450, 820}});
     if (SceneNode* lines = root.Find("Game/Lines"))
         arrange.Place(lines,
                       {kGridX - kGridCard.x * kGridFit, kGridY - kGridCard.y * kGridFit,
