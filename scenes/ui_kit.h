@@ -160,6 +160,10 @@ struct ResultCard {
     std::string name;
     float top = 230;
     Rect card{90, 1336, 900, 556};  // below a game's board, over its keypad or word list
+    // On a landscape canvas the card stands over the right half, where the keypad or the word
+    // list is, centred on this point and no taller than the space under the top bar.
+    Vec2 landscapeCentre{
+        1425, kLandscapeBarHeight + (1080 - kLandscapeBarHeight) / 2};  // landscape canvas height
     std::u16string titleCode;
     Color titleColor = kSuccess;
     std::u16string lineCode;  // an optional line under the title
@@ -181,8 +185,11 @@ ResultCardNodes AddResultCard(SceneNode& parent, const ResultCard& result,
                               SceneController& controller);
 
 // A pop-in: the scale of the node (or of its child at `target`) starts at `from`, passes `peak`
-// at `peakTime` and settles at full size at `duration`, raising PlaySound as it starts.
-Clip PopInClip(float from, float peak, float peakTime, float duration, std::string target = {});
+// at `peakTime` and settles at full size at `duration`, raising PlaySound as it starts unless
+// told it pops in silently (a node with no sound hook).
+enum class PopSound { Hook, Silent };
+Clip PopInClip(float from, float peak, float peakTime, float duration, std::string target = {},
+               PopSound sound = PopSound::Hook);
 // The marker's pop-in with its sound hook at the start.
 AnimationPlayer* AddMarkerAnimation(SceneNode& marker);
 enum class MarkerShape { Ring, Frame };
