@@ -6,6 +6,7 @@
 #include <random>
 
 #include "driver.h"
+#include "examples/examples.h"
 #include "options.h"
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
@@ -13,8 +14,7 @@
 #include "platform/sdl/sdl_mixer.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_window.h"
-#include "scenes/examples.h"
-#include "scenes/registry.h"
+#include "registry.h"
 
 namespace fs = std::filesystem;
 
@@ -85,7 +85,12 @@ int Run(int argc, char** argv) {
     }
     bool offscreen = o.screenshot || o.driver;
 
-    SdlSystem sdl(/*video=*/!offscreen);
+#ifdef QUARTET_APP_ID
+    const std::string windowClass = QUARTET_APP_ID;
+#else
+    const std::string windowClass = "quartet";
+#endif
+    SdlSystem sdl(/*video=*/!offscreen, windowClass);
     if (!sdl.ok()) {
         if (!offscreen) {
             std::cerr << "quartet: no display to open a window on (" << sdl.error() << ").\n"
@@ -135,6 +140,8 @@ int Run(int argc, char** argv) {
 
     RegisterAllScenes(engine.scenes());
     engine.random().Seed(o.seed ? *o.seed : std::random_device{}());
+    // The per-thread sources (the Word Search shuffle) follow a given seed too; else the clock.
+    if (o.seed) FixThreadRandomSeeds(*o.seed);
     auto start = StartScene(engine.scenes(), o);
     if (!start) {
         std::cerr << "quartet: " << (o.scene ? "no scene named " + *o.scene : "no scenes")
@@ -159,7 +166,7 @@ int Run(int argc, char** argv) {
         return 0;
     }
     if (o.driver) {
-        OffscreenTarget target(engine);
+        OffscreenTarget target(engine, o.width, o.height);
         if (!target.ok()) {
             std::cerr << "quartet: " << target.error() << "\n";
             return 1;

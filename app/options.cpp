@@ -12,8 +12,9 @@ Quartet: Hangman, Sudoku, Word Search and Tic-Tac-Toe.
   --screenshot FILE   draw offscreen (no display needed), run --frames frames of 1/60 s of
                       virtual time, write a PNG to FILE and exit
   --frames N          frames to run before the screenshot (default 1)
-  --size WxH          size of the screenshot in pixels (default 1080x1920); another shape
-                      shows the letterbox as a window of that shape would
+  --size WxH          size of the screenshot or the driver's picture in pixels (default
+                      1080x1920); another shape shows what a window of that shape would,
+                      the landscape arrangement when wider than tall
   --driver            automation: read JSON commands on stdin, one per line, answer one JSON
                       line each on stdout; offscreen, virtual clock (see docs/driver.md)
   --seed N            seed the random source (same seed, same game)
@@ -22,6 +23,22 @@ Quartet: Hangman, Sudoku, Word Search and Tic-Tac-Toe.
   --software          draw with the software renderer even when a GPU is there
   --version           print the version and exit
   --help              print this help and exit
+
+Keys in the window:
+  Tab, Shift+Tab      move the focus ring over the buttons, forwards and back
+  Arrows              move the ring too; in Sudoku they move the selected cell, in Word
+                      Search the cursor over the grid
+  Return, Space       press the button under the ring, else the button of the card on show;
+                      in Word Search start and end a selection at the cursor
+  Letters, 1-9        Hangman's letters, Sudoku's digits (Shift notes them, Backspace
+                      empties), Tic-Tac-Toe's cells in reading order
+  N                   Sudoku: pencil marks on and off (a digit then notes, not enters)
+  U, Ctrl+Z           Sudoku: undo the last entry, removal or note, one a press
+  Escape              close the settings or the key list, else go back to the menu (Sudoku:
+                      quit)
+  F1                  show the keys
+  F11                 full screen on and off
+  Ctrl+Q              quit
 
 Without a display, run the window under a virtual one: xvfb-run quartet
 )";

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "app/registry.h"
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/offscreen_target.h"
 #include "platform/sdl/sdl_system.h"
 #include "scenes/games.h"
-#include "scenes/registry.h"
 
 namespace fs = std::filesystem;
 
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
                 "cold slowest", "warm first", "warm slowest", "textures");
     for (Size size : sizes) {
         for (const GameEntry& game : Games()) {
-            if (!game.build) continue;
+            if (!engine.scenes().Has(game.scene)) continue;
             std::vector<double> cold, coldSlowest, warm, warmSlowest;
             uint64_t textures = 0;
             for (int r = 0; r < runs; ++r) {

@@ -37,3 +37,11 @@ std::string KeyStroke::Written() const {
 bool Input::Used(const std::string& name) const {
     return std::find(used_.begin(), used_.end(), name) != used_.end();
 }
+
+void Input::Take(const std::string& name) {
+    for (size_t i = keys_.size(); i-- > 0;)
+        if (keys_[i] == name) {
+            keys_.erase(keys_.begin() + static_cast<long>(i));
+            strokes_.erase(strokes_.begin() + static_cast<long>(i));
+        }
+}

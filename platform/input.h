@@ -52,6 +52,8 @@ class Input {
     const std::vector<std::string>& KeysThisFrame() const { return keys_; }
     // The same keys in the same order, each with its modifiers.
     const std::vector<KeyStroke>& StrokesThisFrame() const { return strokes_; }
+    // Takes a key out of this frame's keys, so no component after the caller sees it.
+    void Take(const std::string& name);
     // A game marks the keys it acted on, so the keyboard focus leaves them alone.
     void Use(const std::string& name) { used_.push_back(name); }
     bool Used(const std::string& name) const;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 uint64_t SplitMix(uint64_t& x) {
@@ -64,7 +65,23 @@ float Random::Value() {
     return static_cast<float>(Next() >> 40) / 16777215.0f;
 }
 
+namespace {
+std::atomic<bool> gFixedSeeds{false};
+std::atomic<uint64_t> gFixedSeedState{0};
+}  // namespace
+
+void FixThreadRandomSeeds(uint64_t seed) {
+    gFixedSeedState = seed;
+    gFixedSeeds = true;
+}
+
 uint32_t ThreadRandomSeed() {
+    if (gFixedSeeds) {
+        // Each thread that asks takes the next value of one sequence, so the order of the first
+        // uses, not the clock, decides.
+        uint64_t state = gFixedSeedState.fetch_add(0x9E3779B97F4A7C15ull);
+        return static_cast<uint32_t>(SplitMix(state));
+    }
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     int64_t ms = static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;

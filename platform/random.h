@@ -36,4 +36,7 @@ class Random {
 // Seed for a generator that one thread keeps for its whole life: milliseconds since the system
 // started (as a signed 32-bit count) times 31 plus the thread's numeric id, wrapping at 32 bits.
 // Game code may not read the clock, so it asks here.
+// After FixThreadRandomSeeds the seeds come from the given one instead, so a run given a seed
+// repeats exactly: every later first use in a thread takes the next seed of its sequence.
 uint32_t ThreadRandomSeed();
+void FixThreadRandomSeeds(uint64_t seed);

@@ -1,7 +1,7 @@
-// The games table (games.def) as data: what the menu and the scene registry read.
+// The games table (games.def) as data: what the menu reads. The scene builders of its rows are
+// the registry's (app/registry.cpp), so the menu needs no game linked in.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,16 +9,12 @@
 #include "platform/color.h"
 #include "shell/set_on_click_event.h"
 
-class Engine;
-class SceneNode;
-
 struct GameEntry {
     std::string scene;  // also the name of its menu tile, with "Button" after it
     std::string tilePicture;
     std::u16string titleCode;
     Color accent;
     std::optional<ClickEvents> clickEvent;  // none: the tile opens the scene by name
-    std::function<void(Engine&, SceneNode&)> build;
 };
 
 // The rows of games.def, in menu order.

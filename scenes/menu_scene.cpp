@@ -20,6 +20,7 @@
 #include "ui_kit.h"
 
 GameManager* BuildApplicationManager(SceneNode& root) {
+    ui::AddKeysHelp(root);  // first in the scene: it takes Escape while it is open
     SceneNode* holder = root.AddChild("GameManager");
     holder->Stretch();
     auto* gm = holder->AddComponent<GameManager>();

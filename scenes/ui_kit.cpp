@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/widgets/arrangement.h"
 #include "shell/game_manager.h"
+#include "shell/keys_help.h"
 
 namespace ui {
 
@@ -132,14 +133,15 @@ TextLabel* AddClueButton(SceneNode& parent, Rect rect, Color tint, Component& co
     return count;
 }
 
-Clip PopInClip(float from, float peak, float peakTime, float duration, std::string target) {
+Clip PopInClip(float from, float peak, float peakTime, float duration, std::string target,
+               PopSound sound) {
     Clip clip;
     clip.duration = duration;
     clip.Add(std::move(target), AnimProperty::Scale)
         .Key(0, from, from, Ease::EaseOut)
         .Key(peakTime, peak, peak, Ease::EaseInOut)
         .Key(duration, 1, 1);
-    clip.Event(0, "PlaySound");
+    if (sound == PopSound::Hook) clip.Event(0, "PlaySound");
     return clip;
 }
 
@@ -234,13 +236,14 @@ ResultCardNodes BuildResultCard(SceneNode& parent, const ResultCard& result) {
     display->AddComponent<Picture>(Color::Clear());  // catches every press
     const Rect c = result.card;
     SceneNode* card = AddNode(*display, "Card", {c.x, c.y - result.top, c.w, c.h});
-    // Across the window below the top bar, the card centred in it and no taller than it.
+    // Landscape: across the window below the top bar, the card where the scene asks.
     auto* arrange = display->AddComponent<Arrangement>();
     const float top = result.top > 0 ? kLandscapeBarHeight : 0;
     const Rect area{0, top, kLandscapeCanvas.x, kLandscapeCanvas.y - top};
     arrange->Place(display, area);
-    const float fit = std::min(1.0f, (area.h - 60) / c.h);
-    arrange->Move(card, (area.w - c.w * fit) / 2, (area.h - c.h * fit) / 2, fit);
+    const float fit = std::min({1.0f, (area.h - 60) / c.h, 950 / c.w});
+    arrange->Move(card, result.landscapeCentre.x - c.w * fit / 2,
+                  result.landscapeCentre.y - top - c.h * fit / 2, fit);
     card->AddComponent<Picture>("UI/panel");
     // The panel's header band holds the title; a line, the picture and the button follow.
     TextLabel* title = AddLabel(*card, "Title", {40, 8, c.w - 80, 104}, result.titleCode,
@@ -262,7 +265,7 @@ ResultCardNodes BuildResultCard(SceneNode& parent, const ResultCard& result) {
                            result.buttonColor, result.buttonCode, 60);
     out.button->isDefault = true;  // Return or Space press it
     out.animator = display->AddComponent<AnimationPlayer>();
-    Clip show = PopInClip(0.9f, 1.02f, 0.3f, 0.45f, "Card");
+    Clip show = PopInClip(result.popFrom, 1.02f, 0.3f, 0.45f, "Card");
     for (const auto& [time, method] : result.events) {
         show.Event(time, method);
         show.duration = std::max(show.duration, time);
@@ -272,6 +275,80 @@ ResultCardNodes BuildResultCard(SceneNode& parent, const ResultCard& result) {
     display->SetActive(false);
     return out;
 }
+
+}  // namespace detail
+
+SceneNode* AddKeysHelp(SceneNode& root) {
+    SceneNode* holder = root.AddChild("KeysHelp");
+    holder->Stretch();
+    auto* help = holder->AddComponent<KeysHelp>();
+    SceneNode* panel = holder->AddChild("Panel");
+    panel->Stretch();
+    panel->SetActive(false);
+    help->panel = panel;
+    SceneNode* dim = AddDim(*panel, "Dim", kInk.WithAlpha(0.55f));
+    dim->order = kHelpLayer;
+    auto* away = dim->AddComponent<Button>();  // a tap beside the card closes the list
+    away->focusable = false;
+    away->Bind(help, "Close");
+
+    // Key names read the same in every language; what they do follows the language.
+    struct Row {
+        std::u16string keys, keysCode, meaning;
+    };
+    const std::vector<Row> rows{{u"Tab, Shift+Tab", {}, u"keys_focus"},
+                                {{}, u"keys_arrows_name", u"keys_arrows"},
+                                {u"Return, Space", {}, u"keys_press"},
+                                {u"A–Z, 1–9", {}, u"keys_type"},
+                                {u"Esc", {}, u"keys_back"},
+                                {u"F11", {}, u"keys_full"},
+                                {u"Ctrl+Q", {}, u"keys_quit"},
+                                {u"F1", {}, u"keys_help"}};
+    const float cardW = 960, rowH = 84, top = 190;
+    const float cardH = top + rowH * static_cast<float>(rows.size()) + 60;
+    const float cardX = (kCanvasWidth - cardW) / 2, cardY = (kCanvasHeight - cardH) / 2;
+    SceneNode* card = AddNode(*panel, "Card", {cardX, cardY, cardW, cardH});
+    card->order = kHelpLayer;
+    card->AddComponent<Picture>("UI/panel");
+    AddLabel(*card, "Title", {40, 40, cardW - 80, 110}, u"keys_title",
+             LabelStyle(kPanelTitleSize, kWhite).Pro(kInk, 6));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const float y = top + rowH * static_cast<float>(i);
+        SceneNode* row = AddNode(*card, "Row" + std::to_string(i), {50, y, cardW - 100, rowH});
+        const Rect keyRect{0, 0, 330, rowH}, meaningRect{350, 0, cardW - 450, rowH};
+        LabelStyle keyStyle(40, kIndigoDark, TextAlign::Left),
+            meaningStyle(40, kInk, TextAlign::Left);
+        TextLabel* k = rows[i].keysCode.empty()
+                           ? AddPlainLabel(*row, "Keys", keyRect, rows[i].keys, keyStyle)
+                           : AddLabel(*row, "Keys", keyRect, rows[i].keysCode, keyStyle);
+        TextLabel* m = AddLabel(*row, "Meaning", meaningRect, rows[i].meaning, meaningStyle);
+        for (TextLabel* label : {k, m}) {
+            label->wrap = false;
+            label->autoSize = true;
+            label->minFontSize = 28;
+        }
+    }
+    SceneNode* constant = panel->AddChild("CanvasConstantSize");
+    constant->Stretch();
+    constant->order = kHelpLayer;
+    Button* close =
+        AddRoundButton(*constant, "CloseButton", {cardX + cardW - 120, cardY - 40, 150, 150},
+                       kOrange, "UI/icon_close");
+    close->isDefault = true;  // Return or Space close the list
+    close->Bind(help, "Close");
+    // Landscape: the card in the middle of the window, its close button on its corner.
+    auto* arrange = panel->AddComponent<Arrangement>();
+    const float landX = (kLandscapeCanvas.x - cardW) / 2, landY = (kLandscapeCanvas.y - cardH) / 2;
+    arrange->Move(card, landX, landY);
+    arrange->Move(&close->node(), landX + cardW - 120, landY - 40);
+    return holder;
+}
+
+namespace detail {
+
+namespace {
+constexpr int kDifficultySizeGroup = 1;
+}  // namespace
 
 PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& options) {
     PanelSkeleton s{};
@@ -320,11 +397,15 @@ PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& 
             Rect r{50 + static_cast<float>(i) * (w + gap), 730, w, 130};
             Button* b = AddButton(*s.card, "Difficulty" + std::to_string(i), r, kIndigo,
                                   options.difficulties[i].code, n > 3 ? 36 : 44);
-            // Narrow buttons: long names shrink to fit rather than break inside a word.
+            // Narrow buttons: long names shrink to fit on one line rather than wrap, and the
+            // row keeps one size, that of the longest.
             if (auto* text = b->node().Find("Text")) {
+                text->SetRect(12, 10, w - 24, 100);  // the button's width, less its rounded ends
                 auto* label = text->GetComponent<TextLabel>();
+                label->wrap = false;
                 label->autoSize = true;
                 label->minFontSize = 22;
+                label->sizeGroup = kDifficultySizeGroup;
             }
             s.difficultyButtons.push_back(&b->node());
         }

@@ -95,6 +95,7 @@ enum Layer : int {
     kLetterLayer = 45,            // word-search letters, over the lines drawn across them
     kResultLayer = 50,            // result displays, over everything of the game
     kPanelLayer = 100,            // settings panels
+    kHelpLayer = 150,             // the key list (F1), over a settings panel
     kFadeLayer = 200,             // fades over everything
     kDebugLayer = 201,            // the on-screen debug log
 };
@@ -159,6 +160,10 @@ struct ResultCard {
     std::string name;
     float top = 230;
     Rect card{90, 1336, 900, 556};  // below a game's board, over its keypad or word list
+    // On a landscape canvas the card stands over the right half, where the keypad or the word
+    // list is, centred on this point and no taller than the space under the top bar.
+    Vec2 landscapeCentre{
+        1425, kLandscapeBarHeight + (1080 - kLandscapeBarHeight) / 2};  // landscape canvas height
     std::u16string titleCode;
     Color titleColor = kSuccess;
     std::u16string lineCode;  // an optional line under the title
@@ -168,6 +173,7 @@ struct ResultCard {
     SoundClip sound;
     std::vector<std::pair<float, std::string>> events;
     std::string state = "Show";  // the animation state that pops the card in
+    float popFrom = 0.9f;        // the card's scale as it starts to pop in
 };
 struct ResultCardNodes {
     SceneNode* display = nullptr;
@@ -179,8 +185,11 @@ ResultCardNodes AddResultCard(SceneNode& parent, const ResultCard& result,
                               SceneController& controller);
 
 // A pop-in: the scale of the node (or of its child at `target`) starts at `from`, passes `peak`
-// at `peakTime` and settles at full size at `duration`, raising PlaySound as it starts.
-Clip PopInClip(float from, float peak, float peakTime, float duration, std::string target = {});
+// at `peakTime` and settles at full size at `duration`, raising PlaySound as it starts unless
+// told it pops in silently (a node with no sound hook).
+enum class PopSound { Hook, Silent };
+Clip PopInClip(float from, float peak, float peakTime, float duration, std::string target = {},
+               PopSound sound = PopSound::Hook);
 // The marker's pop-in with its sound hook at the start.
 AnimationPlayer* AddMarkerAnimation(SceneNode& marker);
 enum class MarkerShape { Ring, Frame };
@@ -188,6 +197,10 @@ enum class MarkerShape { Ring, Frame };
 // sound and a channel of its own; its animation raises PlaySound as it appears.
 template <class Hooks>
 SceneNode* AddSelector(SceneNode& button, MarkerShape shape, SoundClip sound = kMarkerSound);
+
+// The key list F1 shows: "KeysHelp" (first in `root`, so it reads Escape before the games),
+// inactive "Panel" with a dim, a card of key and meaning rows, and a close button.
+SceneNode* AddKeysHelp(SceneNode& root);
 
 enum class FadeKind {
     Reveal,   // opaque to clear in half the duration, then Desactivar (or `endMethod`)

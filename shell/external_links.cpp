@@ -42,6 +42,8 @@ LinkTargets ParseLinkTargets(std::u16string_view text) {
             out.facebook = std::move(address);
         else if (name == "instagram")
             out.instagram = std::move(address);
+        else if (name == "homepage" || name == "screenshots")
+            continue;  // read by the build for the installed metainfo
         else
             out.problems.push_back(where + "no link is called \"" + std::string(name) + "\"");
     }

@@ -66,10 +66,9 @@ void SU_GameManager::PressUndoButton() {
         cell->SetNotes(it->notes);
         if (cell->number_ != it->number) cell->SetNumber(it->number);
     }
-    // The selection goes to the cell the step was about, so the player sees what came back.
-    const SU_CellBefore& first = step.front();
-    Highlight(first.index / 9, first.index % 9);
-    if (SU_Casilla* cell = GetCasilla(first.index)) cell->GrowEffect();
+    // The selection stays where the player left it (a press on the selected cell would clear
+    // it); the cell the step was about grows, so the player sees what came back.
+    if (SU_Casilla* cell = GetCasilla(step.front().index)) cell->GrowEffect();
     CheckFinishSudoku();
 }
 

@@ -46,10 +46,11 @@ void WS_GameManager::Start() {
 
 void WS_GameManager::Update() {
     if (!engine().input().BackPressed()) return;
-    // Escape closes an open settings panel; otherwise it goes home through the scene fade.
+    // Escape closes an open settings panel; otherwise it does what the home button would, so
+    // nothing while the win display locks that button.
     if (Showing(Settings))
         PressCloseSettingsButton();
-    else if (!Showing(FadeInOut))
+    else if (!Showing(FadeInOut) && (!InGameHomeButton || InGameHomeButton->interactable))
         PressHomeButton();
 }
 
@@ -151,13 +152,17 @@ void WS_GameManager::FillPanel() {
     const int n = WSG->GRID_SIZE;
     letters_.assign(static_cast<size_t>(n),
                     std::vector<Ref<WS_WordSearchLetter>>(static_cast<size_t>(n)));
-    const Font& font = CurrentManager().GetProFont();
+    const Font& font = gridFont ? gridFont : CurrentManager().GetProFont();
     for (int row = 0; row < n; ++row)
         for (int col = 0; col < n; ++col) {
             SceneNode* cell = engine().Instantiate(*letterTemplate2, *gamePanel2);
             auto* letter = cell->GetComponent<WS_WordSearchLetter>();
             if (!letter) continue;
             letter->Initialize(WSG->panel_[row][col].GetLetter(), row, col, font);
+            // The template's letter is drawn for its own cell size: keep its share of the cell
+            // at every grid side.
+            if (letter->textComponent_ && cell->size.x > 0)
+                letter->textComponent_->fontSize *= side / cell->size.x;
             letters_[static_cast<size_t>(row)][static_cast<size_t>(col)] = letter;
         }
 }
@@ -178,7 +183,9 @@ void WS_GameManager::FillWordList() {
 
 void WS_GameManager::ClearLines() {
     RemoveChildren(engine(), linesPanel);
+    RemoveChildren(engine(), missesPanel);
     currentLine_ = nullptr;
+    lifted_.clear();
 }
 
 void WS_GameManager::DebugPrint(std::string_view text) {
@@ -220,6 +227,7 @@ void WS_GameManager::OnCloned(const CloneContext& ctx) {
     ctx.Remap(gamePanel2);
     ctx.Remap(wordsPanel);
     ctx.Remap(linesPanel);
+    ctx.Remap(missesPanel);
     ctx.Remap(dictionaryLoader_);
     ctx.Remap(letterTemplate2);
     ctx.Remap(wordTemplate);

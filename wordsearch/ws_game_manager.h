@@ -21,6 +21,7 @@
 #include "wordsearch/ws_dictionary_loader.h"
 #include "wordsearch/ws_game_action.h"
 #include "wordsearch/ws_grid_types.h"
+#include "wordsearch/ws_line_behavior.h"
 #include "wordsearch/ws_word_search_generator.h"
 #include "wordsearch/ws_word_search_letter.h"
 
@@ -45,12 +46,20 @@ class WS_GameManager : public GameNavigation<WS_GameAction> {
     Ref<SceneNode> gamePanel2;  // carries a GridLayout
     Ref<SceneNode> wordsPanel;
     Ref<SceneNode> linesPanel;  // fills the canvas, so its space is the canvas
+    // Where a line let go on no word fades out ("Miss" state of its animation), in the same
+    // space as linesPanel; its sound. Both optional: without them the line simply goes.
+    Ref<SceneNode> missesPanel;
+    SoundClip missClip;
+    Color missFadeTo = Color::White();  // the colour a missed line pales to
     int maximumWords = 9;
     std::vector<std::vector<Ref<WS_WordSearchLetter>>> letters_;
     const WS_Dictionaries::Dictionary* currentDictionary_ = nullptr;
     Ref<WS_DictionaryLoader> dictionaryLoader_;
     std::shared_ptr<WS_WordSearchGenerator> WSG;
     Ref<SceneNode> letterTemplate2;
+    // The grid letters' face in every language, so Latin and Cyrillic grids share one weight;
+    // the pro font in force when unset.
+    Font gridFont;
     Ref<SceneNode> wordTemplate;
     std::vector<Color> lineColor;
     Ref<SceneNode> LineTemplate;
@@ -97,6 +106,12 @@ class WS_GameManager : public GameNavigation<WS_GameAction> {
     void Release(bool clue);
     bool IsCorrectLine(int row, int col) const;
     bool CheckWord(bool clue);
+    // The placed word that the letters from a to b spell in a reading the difficulty allows:
+    // the one hidden on those cells if still to find, else another still to find, else one
+    // found before; null when they spell none. The line check and any other selection use it.
+    const wordAndPosition* WordAlong(RowCol a, RowCol b, Directions direction) const;
+    // Whether an entry of the list with this text is not ticked off yet.
+    bool StillToFind(const std::u16string& word) const;
     void MarkWord(const std::u16string& word, bool clue);
 
     // Clues and the win.
@@ -128,4 +143,8 @@ class WS_GameManager : public GameNavigation<WS_GameAction> {
 
   private:
     Vec2 CellCentre(int row, int col) const;
+    // Lifts the letters under the line being drawn and lets the others down.
+    void LiftCells();
+    void FadeMissedLine();
+    std::vector<RowCol> lifted_;
 };

@@ -6,7 +6,8 @@
 
 class SdlSystem {
   public:
-    explicit SdlSystem(bool video);
+    // `windowClass` names the program's windows to the desktop (X11 class, Wayland app id).
+    explicit SdlSystem(bool video, const std::string& windowClass = {});
     ~SdlSystem();
     SdlSystem(const SdlSystem&) = delete;
     SdlSystem& operator=(const SdlSystem&) = delete;

@@ -10,12 +10,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include "event_input.h"
 #include "frame_pacing.h"
+#include "picture_decode.h"
 #include "platform/engine.h"
 #include "renderer_choice.h"
 #include "scene_renderer.h"
@@ -129,6 +132,7 @@ SdlWindow::SdlWindow(Engine& engine, const WindowOptions& options) : engine_(eng
         return;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    SetIcon();
     normal_.width = std::max(w, 1), normal_.height = std::max(h, 1);
     NoteNormalPlacement();
     if (!choice.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
@@ -276,6 +280,21 @@ void SdlWindow::Handle(const SDL_Event& e) {
             RouteInputEvent(e, engine_.input(),
                             [this](float x, float y) { return ToCanvas(x, y); });
             break;
+    }
+}
+
+void SdlWindow::SetIcon() {
+    // The program's icon, the same picture the menu entry installs, for docks and task bars.
+    auto file = engine_.resources().Locate("UI/app_icon", ResourceStore::PictureExtensions());
+    if (!file) return;
+    std::ifstream in(*file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    const PictureInfo info = ProbePicture(bytes);
+    if (!info.ok()) return;
+    if (SDL_Surface* icon = ReadPicture(bytes, info, 128, error)) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
     }
 }
 

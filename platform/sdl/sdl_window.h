@@ -66,6 +66,7 @@ class SdlWindow {
 
   private:
     void Handle(const SDL_Event& e);
+    void SetIcon();
     // F11: the whole screen, or the window as it was.
     void ToggleFullScreen();
     void RunFrame(double dt);

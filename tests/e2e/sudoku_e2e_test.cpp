@@ -504,3 +504,84 @@ TEST_F(SudokuE2E, APuzzlePlayedWithTheKeyboardAlone) {
     EXPECT_FALSE(q->Shown("WinScene"));
     EXPECT_FALSE(q->Read().Empty().empty());
 }
+
+TEST_F(SudokuE2E, AHardPuzzleSolvedWithNotesAndUndo) {
+    ASSERT_NO_FATAL_FAILURE(Start(17));
+    q->OpenSettings();
+    q->Press(kPanel + "Difficulty2");
+    q->CloseSettings();
+    const Board b = q->Read();
+    const std::vector<std::string> lines = PuzzleLines("expert");
+    const std::string line = b.Line();
+    ASSERT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const std::string& l) { return l.rfind(line, 0) == 0; }))
+        << "not a Hard puzzle: " << line;
+    const std::vector<int> empty = b.Empty();
+    auto notesOf = [](const Board& now, int i) {
+        return now.cell[static_cast<size_t>(i)]["notes"].get<std::set<int>>();
+    };
+    auto depth = [&]() { return q->Controller()["undoDepth"].get<int>(); };
+    auto peers = [](int i, int j) {
+        return i != j &&
+               (i / 9 == j / 9 || i % 9 == j % 9 || (i / 27 == j / 27 && i % 9 / 3 == j % 9 / 3));
+    };
+    // The notes the board should hold, kept alongside to compare with the dump.
+    std::array<std::set<int>, 81> notes{};
+
+    // Pencil the right digit into every third empty cell ahead, by Shift with the digit, and
+    // a second candidate with the notes switch and the keypad.
+    for (size_t k = 0; k < empty.size(); k += 3) {
+        const int i = empty[k], d = b.Correct(i), other = d % 9 + 1;
+        q->Press(CellPath(i));
+        q->Key("Shift+" + std::to_string(d));
+        q->Press("Game/CanvasButtons/NotesButton");
+        q->Press(KeyPath(other));
+        q->Press("Game/CanvasButtons/NotesButton");
+        q->Press(CellPath(i));  // deselect
+        notes[static_cast<size_t>(i)] = {d, other};
+    }
+    int steps = depth();
+    EXPECT_EQ(steps, static_cast<int>(2 * ((empty.size() + 2) / 3)));
+    for (int j = 0; j < 81; ++j) ASSERT_EQ(notesOf(q->Read(), j), notes[static_cast<size_t>(j)]);
+
+    for (size_t k = 0; k < empty.size(); ++k) {
+        const int i = empty[k], d = b.Correct(i);
+        if (k % 5 == 1 && k + 1 < empty.size()) {
+            // A wrong digit, taken back by Ctrl+Z or the undo button with its note cleaning.
+            q->Enter(i, d % 9 + 1);
+            EXPECT_EQ(depth(), steps + 1);
+            if (k % 2)
+                q->Key("Ctrl+Z");
+            else
+                q->Press("Game/CanvasButtons/UndoButton");
+            const Board undone = q->Read();
+            EXPECT_EQ(undone.Number(i), 0);
+            for (int j = 0; j < 81; ++j)
+                EXPECT_EQ(notesOf(undone, j), notes[static_cast<size_t>(j)]) << j;
+            EXPECT_EQ(depth(), steps);
+            q->Press(KeyPath(d));  // the cell is still selected
+        } else {
+            q->Enter(i, d);
+        }
+        ++steps;
+        // The entry takes its digit from its peers' notes; the dump is read where that shows.
+        bool cleaned = false;
+        for (int j = 0; j < 81; ++j)
+            if (peers(i, j)) cleaned |= notes[static_cast<size_t>(j)].erase(d) > 0;
+        if (cleaned) {
+            const Board after = q->Read();
+            EXPECT_EQ(after.Number(i), d);
+            for (int j = 0; j < 81; ++j)
+                EXPECT_EQ(notesOf(after, j), notes[static_cast<size_t>(j)]) << "after " << i;
+        }
+        if (k + 1 < empty.size()) {
+            ASSERT_FALSE(q->Shown("WinScene")) << k;
+        }
+    }
+    EXPECT_EQ(depth(), steps);
+    EXPECT_TRUE(q->Shown("WinScene"));
+    // Under the win display an undo takes nothing back.
+    q->Key("U");
+    EXPECT_EQ(depth(), steps);
+    EXPECT_EQ(q->Read().Empty().size(), 0u);
+}

@@ -396,3 +396,41 @@ TEST_F(WordSearchE2E, ALanguageChosenInTheSettingsGivesItsWordsAndLetters) {
         EXPECT_NEAR(g.cells.at({0, 0}).rect[2] / englishSide, c.cellSide / 0.59, 1e-3);
     }
 }
+
+TEST_F(WordSearchE2E, TheSameSeedGivesTheSameGridsAndPicturesTwice) {
+    // Two runs of the program with one seed, side by side: the same grid, letter for letter,
+    // the same word list order, the same picture, and the same next grid after a restart.
+    auto run = [&](const fs::path& dir, const std::string& picture) {
+        WordSearch ws(dir, 6);
+        EXPECT_TRUE(ws.started());
+        ws.Advance(1.5);
+        std::vector<std::string> seen;
+        for (int game = 0; game < 2; ++game) {
+            const Grid g = ws.Read();
+            seen.push_back(g.Placed().dump());
+            std::string letters;
+            for (auto& [rc, cell] : g.cells) letters += cell.letter;
+            seen.push_back(letters);
+            if (game == 0) {
+                ws.Send({{"cmd", "screenshot"}, {"file", picture}});
+                ws.Press("Game/CanvasButtons/RestartButton");
+                ws.Advance(1.5);
+            }
+        }
+        return seen;
+    };
+    const fs::path first = scratch.path() / "first", second = scratch.path() / "second";
+    fs::create_directories(first);
+    fs::create_directories(second);
+    const std::vector<std::string> a = run(first, (scratch.path() / "a.png").string());
+    const std::vector<std::string> b = run(second, (scratch.path() / "b.png").string());
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a[0], a[2]) << "a restart draws a new grid";
+    auto bytes = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string pa = bytes(scratch.path() / "a.png");
+    EXPECT_FALSE(pa.empty());
+    EXPECT_TRUE(pa == bytes(scratch.path() / "b.png")) << "the pictures differ";
+}

@@ -4,12 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver.h"
+#include "app/registry.h"
 #include "fuzz_support.h"
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/offscreen_target.h"
 #include "platform/sdl/sdl_system.h"
-#include "scenes/registry.h"
 
 namespace {
 struct World {

@@ -13,12 +13,12 @@
 #include "hangman/hm_game_manager.h"
 #include "hangman/hm_letter.h"
 #include "hangman/hm_letter_button.h"
+#include "hangman/scene/hangman_scene.h"
 #include "platform/engine.h"
 #include "platform/headless/headless.h"
 #include "platform/unicode.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/picture.h"
-#include "scenes/hangman_scene.h"
 #include "scenes/menu_scene.h"
 #include "shell/game_manager.h"
 

@@ -19,7 +19,7 @@ SU_Settings& Panel(SudokuWorld& w) {
     return *w.su().Settings->GetComponent<SU_Settings>();
 }
 
-// A resource folder of its own with the fixture table and the puzzle files given.
+// One puzzle line of a fixture file, counting the non-empty lines from 0.
 std::string FixtureLine(const std::string& file, int n) {
     std::ifstream in(std::string(QUARTET_TEST_FIXTURES "/sudoku/Sudokus/") + file);
     std::string line;

@@ -9,12 +9,13 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/collider.h"
 #include "platform/widgets/picture.h"
-#include "scenes/registry.h"
+#include "scenes/menu_scene.h"
 #include "scenes/ui_kit.h"
 #include "shell/game_manager.h"
 #include "tictactoe/board_manager.h"
 #include "tictactoe/grid_cell_script.h"
 #include "tictactoe/gui_handler.h"
+#include "tictactoe/scene/tictactoe_scene.h"
 #include "tictactoe/ttt_game_manager.h"
 #include "tictactoe/xo_script.h"
 
@@ -28,7 +29,8 @@ class TicTacToeScene : public ::testing::Test {
         HeadlessOptions o;
         o.resourceRoot = QUARTET_TEST_RESOURCES;
         engine = MakeHeadlessEngine(o);
-        RegisterAllScenes(engine->scenes());
+        engine->scenes().Register("Game", BuildMenuScene);
+        engine->scenes().Register("TicTacToe", BuildTicTacToeScene);
         engine->scenes().LoadScene("Game");
         AdvanceSeconds(*engine, 0.5);
         engine->scenes().LoadScene("TicTacToe");

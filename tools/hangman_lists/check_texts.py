@@ -16,7 +16,8 @@ import reviewed  # noqa: E402
 
 LANGUAGES = ("EN", "ES", "FR", "PT", "RU", "DE", "IT", "ID")
 TABLE = Path("resources") / "Texts.csv"
-CODE_FOLDERS = ("shell", "localisation", "hangman", "sudoku", "wordsearch", "tictactoe", "scenes")
+CODE_FOLDERS = ("shell", "localisation", "hangman", "sudoku", "wordsearch", "tictactoe", "scenes",
+                "examples")
 SOURCE_SUFFIXES = (".cpp", ".h", ".def", ".inc")
 NOTES = HERE / "texts"
 

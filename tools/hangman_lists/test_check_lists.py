@@ -159,15 +159,29 @@ class ResourceTreeTest(unittest.TestCase):
     """A sound tree of fixture lists, with its own subject table, exceptions
     and blocklists under notes/, broken one way at a time."""
 
-    def setUp(self):
-        self.root = Path(tempfile.mkdtemp())
-        self.addCleanup(shutil.rmtree, self.root)
+    @classmethod
+    def setUpClass(cls):
+        # The sound tree is written once; each test, and each case of a table, starts from a
+        # copy of it.
+        cls.pristine = Path(tempfile.mkdtemp())
+        cls.addClassCleanup(shutil.rmtree, cls.pristine)
         for folder in (check_lists.NORMAL_FOLDER, check_lists.TUTORIAL_FOLDER, EXCEPTIONS, BLOCKLIST):
-            (self.root / folder).mkdir(parents=True)
-        (self.root / "notes" / "subjects.tsv").write_text(subject_table(), encoding="utf-8")
+            (cls.pristine / folder).mkdir(parents=True)
+        (cls.pristine / "notes" / "subjects.tsv").write_text(subject_table(), encoding="utf-8")
         for language in check_lists.LANGUAGES:
-            self.write(check_lists.NORMAL_FOLDER, language, normal_list(language))
-            self.write(check_lists.TUTORIAL_FOLDER, language, tutorial_list(language))
+            for folder, text in ((check_lists.NORMAL_FOLDER, normal_list(language)),
+                                 (check_lists.TUTORIAL_FOLDER, tutorial_list(language))):
+                (cls.pristine / folder / f"{language}.txt").write_bytes(text.encode("utf-8"))
+
+    def setUp(self):
+        self.base = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.base)
+        self.restore()
+
+    def restore(self):
+        self.root = self.base / "tree"
+        shutil.rmtree(self.root, ignore_errors=True)
+        shutil.copytree(self.pristine, self.root)
 
     def write(self, folder, name, text):
         (self.root / folder / f"{name}.txt").write_bytes(text.encode("utf-8"))
@@ -332,7 +346,7 @@ class ResourceTreeTest(unittest.TestCase):
     def assert_each_reported(self, cases):
         for name, fault, message in cases:
             with self.subTest(name):
-                self.setUp()
+                self.restore()
                 fault()
                 errors = self.errors()
                 self.assertTrue(any(message in e for e in errors), f"{message!r} not in {errors}")

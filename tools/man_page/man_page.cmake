@@ -32,13 +32,26 @@ string(REGEX REPLACE "^[^:]*: *" "" summary "${summary}")
 string(REGEX REPLACE "\\.$" "" summary "${summary}")
 
 set(options "")
+set(keys "")
 set(notes "")
 set(in_options FALSE)
+set(in_keys FALSE)
 list(LENGTH lines count)
 math(EXPR last "${count} - 1")
 foreach(i RANGE 2 ${last})
   list(GET lines ${i} line)
-  if(line MATCHES "^  (-[^ ]+( [A-Z][A-Za-z]*)?)  +(.*)$")
+  if(line MATCHES "^Keys")
+    set(in_keys TRUE)
+  elseif(in_keys AND line MATCHES "^  ([^ ].*[^ ])  +(.*)$")
+    roff(name "${CMAKE_MATCH_1}")
+    roff(text "${CMAKE_MATCH_2}")
+    string(APPEND keys ".TP\n.B ${name}\n${text}\n")
+  elseif(in_keys AND line MATCHES "^      +(.*)$")
+    roff(text "${CMAKE_MATCH_1}")
+    string(APPEND keys "${text}\n")
+  elseif(in_keys AND line STREQUAL "")
+    set(in_keys FALSE)
+  elseif(line MATCHES "^  (-[^ ]+( [A-Z][A-Za-z]*)?)  +(.*)$")
     set(in_options TRUE)
     set(flag "${CMAKE_MATCH_1}")
     set(text "${CMAKE_MATCH_3}")
@@ -81,7 +94,9 @@ reached from one menu, in eight languages.
 Without options it opens its window; the options below draw offscreen instead, for pictures
 and for automation.
 .SH OPTIONS
-${options}.SH NOTES
+${options}.SH KEYS
+In the window, everything is reached from the keyboard too:
+${keys}.SH NOTES
 ${notes}.SH ENVIRONMENT
 .TP
 .B LANGUAGE\\fR, \\fBLC_ALL\\fR, \\fBLC_MESSAGES\\fR, \\fBLANG

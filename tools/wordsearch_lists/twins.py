@@ -87,17 +87,25 @@ def find_twins(words, language, groups=None):
     groups replaces the language's ending groups when given."""
     groups = ENDINGS.get(language, []) if groups is None else groups
     folded = [fold(w) for w in words]
+    # Earlier words by their folded text, and by each prefix they have within the gap: a
+    # lookup per word instead of a comparison with every earlier one.
+    by_word = {}  # folded -> [index]
+    by_prefix = {}  # prefix -> [(index, letters past it)]
     seen_stems = {}  # (group, stem) -> [(index, ending)]
     found = {}  # (i, j) -> why, i < j
     for j, word in enumerate(folded):
-        for i in range(j):
-            other = folded[i]
-            if other == word:
-                found.setdefault((i, j), "the same once accents are folded")
-                continue
-            short, long_ = (other, word) if len(other) <= len(word) else (word, other)
-            if len(long_) - len(short) <= MAX_PREFIX_GAP and long_.startswith(short):
-                found.setdefault((i, j), f"one is the other with {len(long_) - len(short)} letter(s) added")
+        pairs = [(i, 0) for i in by_word.get(word, [])]
+        pairs += by_prefix.get(word, [])
+        for gap in range(1, MAX_PREFIX_GAP + 1):
+            if len(word) > gap:
+                pairs += [(i, gap) for i in by_word.get(word[:-gap], [])]
+        for i, gap in sorted(pairs):
+            why = "the same once accents are folded" if gap == 0 else f"one is the other with {gap} letter(s) added"
+            found.setdefault((i, j), why)
+        by_word.setdefault(word, []).append(j)
+        for gap in range(1, MAX_PREFIX_GAP + 1):
+            if len(word) > gap:
+                by_prefix.setdefault(word[:-gap], []).append((j, gap))
         for key, ending in _stems(word, groups).items():
             for i, other_ending in seen_stems.get(key, []):
                 if other_ending != ending:

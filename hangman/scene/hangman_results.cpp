@@ -11,7 +11,7 @@
 #include "hangman/hm_game_manager.h"
 #include "hangman_scene.h"
 #include "platform/engine.h"
-#include "ui_kit.h"
+#include "scenes/ui_kit.h"
 
 namespace hangman_scene {
 

@@ -5,7 +5,7 @@
 #include "platform/widgets/particle_burst.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite_drawing.h"
-#include "ui_kit.h"
+#include "scenes/ui_kit.h"
 
 namespace hangman_scene::closing {
 

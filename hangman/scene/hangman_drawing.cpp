@@ -3,7 +3,7 @@
 #include "hangman/hm_drawing_outline.h"
 #include "hangman/hm_game_manager.h"
 #include "hangman_scene.h"
-#include "ui_kit.h"
+#include "scenes/ui_kit.h"
 
 namespace hangman_scene {
 

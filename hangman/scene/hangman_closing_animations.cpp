@@ -5,7 +5,7 @@
 #include "hangman/hm_game_manager.h"
 #include "hangman/hm_sonidos_animaciones.h"
 #include "hangman_closing_rig.h"
-#include "ui_kit.h"
+#include "scenes/ui_kit.h"
 
 namespace hangman_scene {
 

@@ -2,11 +2,12 @@
 // by tag; this file only lays the nodes out and wires the references.
 #include "tictactoe_scene.h"
 
-#include "menu_scene.h"
 #include "platform/engine.h"
 #include "platform/widgets/arrangement.h"
 #include "platform/widgets/collider.h"
 #include "platform/widgets/focusable.h"
+#include "scenes/menu_scene.h"
+#include "scenes/ui_kit.h"
 #include "tictactoe/ai_player.h"
 #include "tictactoe/board_manager.h"
 #include "tictactoe/grid_cell_script.h"
@@ -18,7 +19,6 @@
 #include "tictactoe/ttt_settings.h"
 #include "tictactoe/xo_appear.h"
 #include "tictactoe/xo_script.h"
-#include "ui_kit.h"
 
 namespace {
 
@@ -158,7 +158,8 @@ BoardManager* AddBoard(SceneNode& root) {
         AddShape(*glow, "Shine", {40, 18, 172, 14}, ui::kWhite.WithAlpha(0.45f),
                  SpriteDrawing::Shape::RoundRect, 7);
         auto* pop = glow->AddComponent<AnimationPlayer>();
-        pop->states["Show"].clip = ui::PopInClip(0.6f, 1.08f, 0.18f, 0.3f);
+        pop->states["Show"].clip =
+            ui::PopInClip(0.6f, 1.08f, 0.18f, 0.3f, {}, ui::PopSound::Silent);
         pop->initialState = "Show";
         glow->SetActive(false);
         for (bool isX : {true, false}) {

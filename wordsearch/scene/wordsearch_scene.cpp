@@ -1,15 +1,16 @@
 // The Word Search scene: the controller with its word-list loader, the top bar with the drawn
 // subject, the letter grid on its card, the selection lines drawn under the letters, the list
 // of words to find, the clue and restart buttons, the win card, the settings panel and fades.
-#include "menu_scene.h"
 #include "platform/engine.h"
 #include "platform/widgets/arrangement.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/sprite_drawing.h"
-#include "ui_kit.h"
+#include "scenes/menu_scene.h"
+#include "scenes/ui_kit.h"
 #include "wordsearch/ws_animation_functions.h"
 #include "wordsearch/ws_dictionary_loader.h"
 #include "wordsearch/ws_game_manager.h"
+#include "wordsearch/ws_keyboard_input.h"
 #include "wordsearch/ws_language_flags.h"
 #include "wordsearch/ws_line_behavior.h"
 #include "wordsearch/ws_settings.h"
@@ -18,13 +19,20 @@
 namespace {
 
 constexpr Rect kGridCard{40, 318, 1000, 1000};
+constexpr Rect kWordList{60, 1340, 960, 330};
+constexpr Rect kWinCard{20, 1312, 1040, 590};
+// One heavy face with Latin and Cyrillic letters, for the grid in every language.
+const Font kGridFont{"fonts/OpenSans-ExtraBold"};
+constexpr Color kTileColor = Color::Rgb(0xF3ECFF);
 constexpr float kLineThickness = 150;  // in the line's own space, which shows it at 0.6
 
-// Twelve colours that tell one line from the next and keep dark letters readable on them.
+// Twelve line colours that stay apart for protan, deutan and tritan vision as well as for
+// everyone else, each light enough for the dark letters on it; found by search, ordered so
+// that lines found one after the other differ most.
 const std::vector<Color> kLineColors{
-    Color::Rgb(0xFFC861), Color::Rgb(0x7DBBFF), Color::Rgb(0x6FE0CF), Color::Rgb(0xFF8FA3),
-    Color::Rgb(0xC9A2FF), Color::Rgb(0x9BE07A), Color::Rgb(0xFFE066), Color::Rgb(0xFF9F6B),
-    Color::Rgb(0x8FA8FF), Color::Rgb(0xF2A7E6), Color::Rgb(0x66D9A8), Color::Rgb(0xD9C38C)};
+    Color::Rgb(0xFF8898), Color::Rgb(0xB190FB), Color::Rgb(0xD6FF8A), Color::Rgb(0x9FA364),
+    Color::Rgb(0x9EC2FC), Color::Rgb(0xDACD52), Color::Rgb(0xC4FFD5), Color::Rgb(0x6FAA86),
+    Color::Rgb(0xD09D31), Color::Rgb(0x0DDEB6), Color::Rgb(0xF2B88B), Color::Rgb(0x2EB7CB)};
 
 SpriteDrawing* AddShape(SceneNode& parent, std::string name, Rect r, Color color,
                         float radius = 0) {
@@ -42,7 +50,7 @@ SceneNode* BuildLetterTemplate(Engine& engine) {
     cell->AddComponent<WS_WordSearchLetter>();
     SceneNode* tile = cell->AddChild("Tile");
     tile->Stretch(4, 4, 4, 4);
-    tile->AddComponent<Picture>("WordSearch/cell", Color::Rgb(0xF3ECFF));
+    tile->AddComponent<Picture>("WordSearch/cell", kTileColor);
     SceneNode* text = cell->AddChild("Text");
     text->Stretch(0, 0, 0, 4);
     text->order = ui::kLetterLayer;
@@ -53,8 +61,8 @@ SceneNode* BuildLetterTemplate(Engine& engine) {
     return cell;
 }
 
-// One entry of the list of words to find; its "Image" ticks it off: a green wash, a stroke
-// through the word and a check badge.
+// One entry of the list of words to find; its "Image" ticks it off: a wash in its line's
+// colour, a stroke through the word and a check badge.
 SceneNode* BuildWordTemplate(Engine& engine) {
     SceneNode* entry = engine.CreateTemplate("Word");
     entry->size = {310, 78};
@@ -66,10 +74,23 @@ SceneNode* BuildWordTemplate(Engine& engine) {
     label->minFontSize = 26;
     SceneNode* image = entry->AddChild("Image");
     image->Stretch();
+    // The wash takes the colour of the word's line when it is ticked.
     AddShape(*image, "Wash", {0, 4, 310, 70}, ui::kSuccess.WithAlpha(0.25f), 35);
-    AddShape(*image, "Strike", {24, 37, 262, 6}, ui::kSuccessDark, 3);
+    AddShape(*image, "Strike", {24, 37, 262, 6}, ui::kInk.WithAlpha(0.6f), 3);
     ui::AddPicture(*image, "Tick", {272, -8, 44, 44}, "WordSearch/tick");
     image->SetActive(false);
+    // Ticked: the wash swells in from the middle and the word gives a small bounce.
+    auto* anim = entry->AddComponent<AnimationPlayer>();
+    Clip& found = anim->states["Found"].clip;
+    found.duration = 0.35f;
+    found.Add("Image", AnimProperty::Scale)
+        .Key(0, 0.3f, 0.6f, Ease::EaseOut)
+        .Key(0.2f, 1.06f, 1.06f, Ease::EaseInOut)
+        .Key(0.35f, 1, 1);
+    found.Add("", AnimProperty::Scale)
+        .Key(0, 1, 1, Ease::EaseOut)
+        .Key(0.12f, 1.1f, 1.1f, Ease::EaseInOut)
+        .Key(0.35f, 1, 1);
     return entry;
 }
 
@@ -94,6 +115,13 @@ SceneNode* BuildLineTemplate(Engine& engine, WS_GameManager& c) {
     auto* anim = line->AddComponent<AnimationPlayer>();
     anim->states["Appear"].clip = ui::PopInClip(0.5f, 1.12f, 0.08f, 0.16f, "Start");
     anim->initialState = "Appear";
+    // Let go on no word: the line shrinks a little and pales into the grid quickly (the controller
+    // adds the colours), then switches itself off.
+    Clip& miss = anim->states["Miss"].clip;
+    miss.duration = 0.3f;
+    miss.Add("", AnimProperty::Scale).Key(0, 0.6f, 0.6f, Ease::EaseIn).Key(0.3f, 0.5f, 0.5f);
+    miss.Add("Start", AnimProperty::Scale).Key(0, 1, 1).Key(0.3f, 1, 1);  // whatever Appear left
+    miss.Event(0.3f, "Desactivar");
     return line;
 }
 
@@ -108,13 +136,19 @@ void BuildGrid(Engine& engine, SceneNode& game, WS_GameManager& c) {
     SceneNode* lines = game.AddChild("Lines");
     lines->Stretch();
     c.linesPanel = lines;
+    SceneNode* misses = game.AddChild("Misses");
+    misses->Stretch();
+    c.missesPanel = misses;
+    c.missClip = SoundClip{"ws_miss"};
+    c.missFadeTo = kTileColor;
     c.letterTemplate2 = BuildLetterTemplate(engine);
+    c.gridFont = kGridFont;
     c.LineTemplate = BuildLineTemplate(engine, c);
     c.lineColor = kLineColors;
 }
 
 void BuildWordList(Engine& engine, SceneNode& game, WS_GameManager& c) {
-    SceneNode* words = ui::AddNode(game, "Words", {60, 1340, 960, 330});
+    SceneNode* words = ui::AddNode(game, "Words", kWordList);
     auto* grid = words->AddComponent<GridLayout>();
     grid->cellSize = {310, 78};
     grid->columns = 3;
@@ -148,6 +182,49 @@ void BuildButtons(SceneNode& game, WS_GameManager& c) {
     c.subjectLabel = subject;
 }
 
+// The keyboard's cursor over the grid: a golden frame with a dark rim (readable on the light
+// cells and on every line colour), washed gold while a selection is held.
+void BuildKeyCursor(SceneNode& game) {
+    auto* keys = game.AddComponent<WS_KeyboardInput>();
+    SceneNode* cursor = game.AddChild("KeyCursor");
+    cursor->order = ui::kLetterLayer + 1;
+    SceneNode* held = cursor->AddChild("Held");
+    held->Stretch(6, 6, 6, 6);
+    auto* wash = held->AddComponent<SpriteDrawing>();
+    wash->shape = SpriteDrawing::Shape::RoundRect;
+    wash->cornerRadius = 16;
+    wash->color = ui::kGold.WithAlpha(0.35f);
+    held->SetActive(false);
+    // Bars along the four edges: the rim, then the gold band over its middle.
+    auto bars = [&](const char* prefix, float inset, float thick, Color color) {
+        struct Edge {
+            const char* name;
+            Vec2 min, max;
+        };
+        const Edge edges[] = {{"Top", {0, 0}, {1, 0}},
+                              {"Bottom", {0, 1}, {1, 1}},
+                              {"Left", {0, 0}, {0, 1}},
+                              {"Right", {1, 0}, {1, 1}}};
+        for (const Edge& e : edges) {
+            SceneNode* bar = cursor->AddChild(std::string(prefix) + e.name);
+            bar->anchorMin = e.min, bar->anchorMax = e.max;
+            const bool across = e.min.y == e.max.y;
+            bar->pivot = {!across && e.min.x == 1 ? 1.0f : 0.0f,
+                          across && e.min.y == 1 ? 1.0f : 0.0f};
+            bar->size = across ? Vec2{-2 * inset, thick} : Vec2{thick, -2 * inset};
+            bar->position = across ? Vec2{inset, e.min.y == 1 ? -inset : inset}
+                                   : Vec2{e.min.x == 1 ? -inset : inset, inset};
+            auto* s = bar->AddComponent<SpriteDrawing>();
+            s->color = color;
+        }
+    };
+    bars("Rim", 0, 14, ui::kInk);
+    bars("Band", 4, 6, ui::kGold);
+    cursor->SetActive(false);
+    keys->cursor = cursor;
+    keys->held = held;
+}
+
 }  // namespace
 
 void BuildWordSearchScene(Engine& engine, SceneNode& root) {
@@ -168,6 +245,7 @@ void BuildWordSearchScene(Engine& engine, SceneNode& root) {
     BuildGrid(engine, *game, *c);
     BuildWordList(engine, *game, *c);
     BuildButtons(*game, *c);
+    BuildKeyCursor(*game);
 
     ui::ResultCard win;
     win.name = "WinScene";
@@ -177,6 +255,9 @@ void BuildWordSearchScene(Engine& engine, SceneNode& root) {
     win.buttonCode = u"ws_next";
     win.sound = SoundClip{"ws_win"};
     win.events = {{0.5f, "ActivateNextButton"}};
+    // Wider than the word list, ticks and strokes included, from the first frame of its pop.
+    win.card = kWinCard;
+    win.popFrom = 0.97f;
     auto w = ui::AddResultCard<WS_AnimationFunctions>(root, win, *c);
     w.button->Bind(c, "PressNextLevelButton");
     c->WinScene = w.display;
@@ -196,8 +277,7 @@ void BuildWordSearchScene(Engine& engine, SceneNode& root) {
                {"Game/Words", 955, 390, 0.98f},
                {"Game/CanvasButtons/SettingsButton", kLandscapeCanvas.x - 208, 48},
                {"Game/CanvasButtons/RestartButton", 1190, 820},
-               {"Game/CanvasButtons/Clue", 1450, 820},
-               {"Game/CanvasButtons/ClueCaption", 1420, 986}});
+               {"Game/CanvasButtons/Clue", 1450, 820}});
     if (SceneNode* lines = root.Find("Game/Lines"))
         arrange.Place(lines,
                       {kGridX - kGridCard.x * kGridFit, kGridY - kGridCard.y * kGridFit,

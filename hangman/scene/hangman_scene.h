@@ -3,7 +3,7 @@
 // files live here.
 #pragma once
 
-#include "ui_kit.h"
+#include "scenes/ui_kit.h"
 
 #include <string>
 #include <vector>

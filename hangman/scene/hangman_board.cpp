@@ -7,7 +7,7 @@
 #include "hangman_scene.h"
 #include "platform/engine.h"
 #include "platform/widgets/layout.h"
-#include "ui_kit.h"
+#include "scenes/ui_kit.h"
 
 namespace hangman_scene {
 

@@ -11,10 +11,10 @@
 #include "hangman/hm_language_flags.h"
 #include "hangman/hm_settings.h"
 #include "hangman/hm_tutorial_hint.h"
-#include "menu_scene.h"
 #include "platform/engine.h"
 #include "platform/widgets/arrangement.h"
-#include "ui_kit.h"
+#include "scenes/menu_scene.h"
+#include "scenes/ui_kit.h"
 
 using namespace hangman_scene;
 

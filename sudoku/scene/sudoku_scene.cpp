@@ -1,10 +1,12 @@
 // The Sudoku scene: the controller, the top bar with the difficulty label, the board of 81 cells
 // made from one template (boxes set apart by wider gaps, four of them tinted), the keypad, the
 // undo, notes, clue and restart buttons, the win and lose cards, the settings panel and the fades.
-#include "menu_scene.h"
 #include "platform/engine.h"
+#include "platform/widgets/arrangement.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/particle_burst.h"
+#include "scenes/menu_scene.h"
+#include "scenes/ui_kit.h"
 #include "sudoku/su_animation_functions.h"
 #include "sudoku/su_casilla.h"
 #include "sudoku/su_game_manager.h"
@@ -13,14 +15,13 @@
 #include "sudoku/su_language_flags.h"
 #include "sudoku/su_notes_switch.h"
 #include "sudoku/su_settings.h"
-#include "ui_kit.h"
 
 namespace {
 
 constexpr Rect kBoardRect{40, 318, 1000, 1000};
 constexpr float kCellSide = 102, kCellGap = 4, kBoxGap = 10;
 // Pencil marks: three to a row inside the cell, smaller, thinner and lighter than digits.
-constexpr float kNoteSide = kCellSide / 3, kNoteSize = 34;
+constexpr float kNoteInset = 3, kNoteSide = (kCellSide - 2 * kNoteInset) / 3, kNoteSize = 36;
 constexpr Color kNoteInk = Color::Rgb(0x5C6388);
 
 ParticleBurst* AddBurst(SceneNode& cell, const char* name, std::vector<Color> colors, int count) {
@@ -62,8 +63,8 @@ SceneNode* BuildCellTemplate(Engine& engine) {
     notes->Stretch();
     notes->order = 5;
     for (int d = 1; d <= 9; ++d) {
-        Rect r{static_cast<float>((d - 1) % 3) * kNoteSide,
-               static_cast<float>((d - 1) / 3) * kNoteSide, kNoteSide, kNoteSide};
+        Rect r{kNoteInset + static_cast<float>((d - 1) % 3) * kNoteSide,
+               kNoteInset + static_cast<float>((d - 1) / 3) * kNoteSide, kNoteSide, kNoteSide};
         SceneNode* note = ui::AddNode(*notes, "Note" + std::to_string(d), r);
         auto* label = note->AddComponent<TextLabel>();
         label->font = ui::kPlainFont;
@@ -74,13 +75,13 @@ SceneNode* BuildCellTemplate(Engine& engine) {
         note->SetActive(false);
     }
     // Shape marks, so wrong digits and wrong cells do not rely on their colour alone.
-    SceneNode& wrongDigit = ui::AddPicture(*cell, "WrongDigit", {23, 82, 56, 14},
+    SceneNode& wrongDigit = ui::AddPicture(*cell, "WrongDigit", {18, 80, 66, 18},
                                            "Sudoku/wrong_digit", ui::kWhite, false)
                                 ->node();
     wrongDigit.order = 5;
     wrongDigit.SetActive(false);
     SceneNode& wrongCell =
-        ui::AddPicture(*cell, "WrongCell", {kCellSide - 40, 0, 40, 40}, "Sudoku/wrong_cell")
+        ui::AddPicture(*cell, "WrongCell", {kCellSide - 48, 0, 48, 48}, "Sudoku/wrong_cell")
             ->node();
     wrongCell.order = 5;
     wrongCell.SetActive(false);
@@ -274,4 +275,21 @@ void BuildSudokuScene(Engine& engine, SceneNode& root) {
     BuildResults(root, *c);
 
     ui::AddNavigation<SU_Settings, SU_LanguageFlags, SU_AnimationFunctions>(*holder, *c);
+
+    // Landscape: the board on the left; the difficulty, the keypad and the button row on the
+    // right, where the result cards stand too.
+    constexpr float kBoardFit = 0.82f, kBoardX = 60, kBoardY = 236;
+    constexpr float kRowX = 1010, kRowY = 760, kStep = 230;
+    ui::AddLandscapeArrangement(
+        root, {{"Game/Title", 640, 26},
+               {"Game/BoardCard", kBoardX, kBoardY, kBoardFit},
+               {"Game/Board", kBoardX, kBoardY, kBoardFit},
+               {"Game/CanvasLabel/Pill", 1125, 250},
+               {"Game/CanvasLabel/DifficultyLabel", 1145, 254},
+               {"Game/Keypad", 950, 380, 0.95f},
+               {"Game/CanvasButtons/SettingsButton", kLandscapeCanvas.x - 208, 48},
+               {"Game/CanvasButtons/UndoButton", kRowX, kRowY},
+               {"Game/CanvasButtons/NotesButton", kRowX + kStep, kRowY},
+               {"Game/CanvasButtons/Clue", kRowX + 2 * kStep, kRowY},
+               {"Game/CanvasButtons/RestartButton", kRowX + 3 * kStep, kRowY}});
 }
