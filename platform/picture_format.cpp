@@ -4,6 +4,7 @@
 // drawing's bounds, or one it could not agree on, is refused rather than guessed.
 #include "picture_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -200,6 +201,7 @@ PictureInfo ProbeSvg(std::string_view text) {
     if (size_t nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
     SvgSize size;
     bool inTag = false, sawRoot = false, closed = false, inDefs = false;
+    std::vector<size_t> gradientStops;  // of every gradient, in order
     size_t mark = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '<' && !inTag) {
@@ -216,6 +218,12 @@ PictureInfo ProbeSvg(std::string_view text) {
             }
             if (e->start) {
                 CountWork(*e, info);
+                // Stops go to the gradient begun last, wherever they stand, as the rasteriser
+                // reads them.
+                if (e->name == "linearGradient" || e->name == "radialGradient")
+                    gradientStops.push_back(0);
+                else if (e->name == "stop" && !gradientStops.empty())
+                    ++gradientStops.back();
                 sawRoot = true;
                 closed = false;
                 if (!inDefs && e->name == "svg") ApplySvgElement(e->attrs, size);
@@ -247,6 +255,9 @@ PictureInfo ProbeSvg(std::string_view text) {
     double ratio = std::max(info.width / info.height, info.height / info.width);
     if (!(ratio <= 64))
         info.fault = "has extreme proportions (" + Pixels(info.width, info.height) + ")";
+    else if (std::find(gradientStops.begin(), gradientStops.end(), 1) != gradientStops.end())
+        // The rasteriser fills a one-stop gradient's colours from 256 stops it does not have.
+        info.fault = "has a gradient of one stop, which the rasteriser cannot draw safely";
     else if (info.pathNumbers > kMaxSvgPathNumbers)
         info.fault = "asks for too much drawing (" + std::to_string(info.pathNumbers) +
                      " numbers in its paths, more than " + std::to_string(kMaxSvgPathNumbers) + ")";

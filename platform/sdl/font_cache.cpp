@@ -1,6 +1,8 @@
 // Font loading through SDL2_ttf.
 #include "font_cache.h"
 
+#include <algorithm>
+
 #include <SDL2/SDL_ttf.h>
 
 #include <fstream>
@@ -9,7 +11,7 @@
 #include "platform/resource_store.h"
 
 FontCache::~FontCache() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
 }
 
 const std::vector<unsigned char>* FontCache::Bytes(const std::string& name) {
@@ -43,7 +45,10 @@ TTF_Font* FontCache::Get(const std::string& name, int pixelSize, int outline) {
     std::string used = Resolve(name);
     pixelSize = std::max(1, pixelSize);
     auto key = std::make_tuple(used, pixelSize, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.used = ++gets_;
+        return it->second.font;
+    }
     const auto* bytes = Bytes(used);
     if (!bytes) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
@@ -56,6 +61,19 @@ TTF_Font* FontCache::Get(const std::string& name, int pixelSize, int outline) {
     // Light hinting keeps the shapes of these rounded faces and skips the bytecode interpreter.
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (outline > 0) TTF_SetFontOutline(font, outline);
-    fonts_[key] = font;
+    fonts_[key] = Open{font, ++gets_};
     return font;
+}
+
+void FontCache::Trim(size_t keep) {
+    if (fonts_.size() <= keep) return;
+    std::vector<std::pair<uint64_t, decltype(fonts_)::iterator>> byUse;
+    for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+        byUse.emplace_back(it->second.used, it);
+    std::sort(byUse.begin(), byUse.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i + keep < byUse.size(); ++i) {
+        TTF_CloseFont(byUse[i].second->second.font);
+        fonts_.erase(byUse[i].second);
+    }
 }

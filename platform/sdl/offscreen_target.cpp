@@ -1,6 +1,10 @@
 // Software rendering into a surface.
 #include "offscreen_target.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL2/SDL.h>
 #include <sys/mman.h>
 
@@ -53,11 +57,17 @@ bool OffscreenTarget::SavePng(const std::string& file) {
     scene_->DrawIfChanged();
     SDL_RenderFlush(renderer_);
     std::string why;
-    if (!WritePng(surface_, file, why)) {
-        error_ = why;
-        return false;
+    const bool written = WritePng(surface_, file, why);
+    if (!written) error_ = why;
+    // New pictures are rasterised, and the PNG written, on helper threads: their allocator
+    // arenas keep what they freed (tens of MiB over a long driven session) until handed back.
+    if (scene_->texturesCreated() != texturesAtTrim_) {
+        texturesAtTrim_ = scene_->texturesCreated();
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
     }
-    return true;
+    return written;
 }
 
 Color OffscreenTarget::PixelAt(int x, int y) {

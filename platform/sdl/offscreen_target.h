@@ -46,4 +46,5 @@ class OffscreenTarget {
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
     std::string error_;
+    uint64_t texturesAtTrim_ = 0;  // textures made when memory was last handed back
 };

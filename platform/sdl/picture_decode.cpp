@@ -14,6 +14,14 @@
 
 #include "platform/svg_bands.h"
 
+#ifdef QUARTET_SVG_FROM_SOURCE
+// SDL2_image's SVG reader built here from its source, so the sanitizers see into it.
+extern "C" SDL_Surface* QuartetSvg_LoadSizedSVG_RW(SDL_RWops* src, int width, int height);
+#define QUARTET_LOAD_SIZED_SVG QuartetSvg_LoadSizedSVG_RW
+#else
+#define QUARTET_LOAD_SIZED_SVG IMG_LoadSizedSVG_RW
+#endif
+
 namespace {
 // Rasterises or decodes a picture from its bytes in one piece, an SVG `bucket` pixels wide;
 // null with `error` set on failure.
@@ -30,7 +38,7 @@ SDL_Surface* DecodeWhole(const std::string& bytes, const PictureInfo& info, int 
     } else {
         // The height bounds what the rasteriser may make, whatever it reads in the file; Load
         // has checked that the size asked for is within it.
-        surface = IMG_LoadSizedSVG_RW(rw, bucket, kMaxPictureSide);
+        surface = QUARTET_LOAD_SIZED_SVG(rw, bucket, kMaxPictureSide);
     }
     SDL_RWclose(rw);
     if (!surface && error.empty()) error = IMG_GetError();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "letterbox.h"
@@ -45,12 +46,18 @@ class SceneRenderer {
     uint64_t redraws() const { return redraws_; }
     // Textures made so far, pictures and text pieces together.
     uint64_t texturesCreated() const;
+    // The text caches, to see that they stay bounded.
+    const FontCache& fonts() const { return *fonts_; }
+    const TextRenderer& text() const { return *text_; }
 
   private:
     void DrawItems(const std::vector<DrawItem>& items);
     // Has the SVGs these items will ask for rasterised side by side first.
     void PrefetchPictures(const std::vector<DrawItem>& items);
     void DrawItem(const ::DrawItem& item);
+    // The shared pixel size of each label size group on screen, for this drawing.
+    void SizeGroups(const std::vector<::DrawItem>& items);
+    std::unordered_map<int, int> groupPixels_;
     // A picture that covers the whole canvas (the background, a fade, a dim) carries on into
     // the letterbox bars: its edge pixels are stretched across them, so a window of another
     // shape shows the scene's own colours there instead of black.

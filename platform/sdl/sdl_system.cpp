@@ -4,12 +4,22 @@
 #include "sdl_memory.h"
 
 #include <SDL2/SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 SdlSystem::SdlSystem(bool video, const std::string& windowClass) {
 #ifndef __EMSCRIPTEN__      // a page's memory is one heap; there are no pages to ask for
     UseLargePagesForSdl();  // before SDL's first allocation
+#ifdef __GLIBC__
+    // Blocks from 256 KiB on (rasters, text, PNG strips) are mapped on their own and given
+    // back when freed. glibc would otherwise raise that threshold as such blocks are freed and
+    // carve them from its heaps, where a long session's pictures at many sizes leave holes
+    // that are never returned (resident memory grew by half again over 100,000 commands).
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
 #endif
     // SDL works out the processor's features on first use, unguarded: a thread asking while
     // another is still at it is told there are none, and audio conversion then finds no

@@ -69,6 +69,9 @@ TEST_F(PictureFaults, EachReproducerIsRefusedOnceWithItsFault) {
         {"picture_svg_oom6GB.bin", "huge.svg", "neither a PNG nor an SVG"},
         {"tall.svg", "tall.svg", "cut short"},
         {"picture_xcf_as_png_hugealloc.bin", "xcf.png", "neither a PNG nor an SVG"},
+        // A gradient cut into another tag leaves one of a single stop, whose colours the
+        // rasteriser reads from past its block: the picture differed from draw to draw.
+        {"svg_nondeterministic_raster.svg", "onestop.svg", "a gradient of one stop"},
     };
     for (const Case& c : cases)
         Write(c.as, Read(fs::path(QUARTET_TEST_FIXTURES "/../fuzz/corpus/picture") / c.reproducer));
@@ -76,12 +79,17 @@ TEST_F(PictureFaults, EachReproducerIsRefusedOnceWithItsFault) {
     Write("giant.svg",
           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"770000\"></svg>");
     Write("sliver.svg", "<svg width=\"1\" height=\"500\"></svg>");
+    Write("stop.svg",
+          "<svg width=\"10\" height=\"10\"><defs><linearGradient id=\"g\"><stop "
+          "offset=\"0\" stop-color=\"#fff\"/></linearGradient></defs><rect "
+          "width=\"10\" height=\"10\" fill=\"url(#g)\"/></svg>");
     ResourceStore resources(root_, log_);
     PictureCache cache(renderer_, resources, log_);
     std::vector<std::pair<std::string, std::string>> all;
     for (const Case& c : cases) all.emplace_back(fs::path(c.as).stem().string(), c.fault);
     all.emplace_back("giant", "extreme proportions");
     all.emplace_back("sliver", "extreme proportions");
+    all.emplace_back("stop", "a gradient of one stop");
     for (auto& [name, fault] : all) {
         SCOPED_TRACE(name);
         for (float size : {40.0f, 4000.0f, 40.0f})

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "platform/sdl/text_renderer.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite_drawing.h"
 #include "platform/widgets/text_label.h"
@@ -245,4 +246,28 @@ TEST_F(SdlTest, CanvasAndBarsCoverEveryEdgePixelAtAnySize) {
             check(s.w - 1, y, s.w - 3, y);
         }
     }
+}
+
+// A label drawn at ever new sizes (a pulse, a resize) opens a font and makes textures at each:
+// between frames, the fonts used longest ago are closed and the textures not on screen go once
+// they pass their bound, so a long session does not keep every size it ever drew.
+TEST_F(SdlTest, TextAtManySizesKeepsItsCachesBounded) {
+    TextLabel* label = nullptr;
+    Load([&](Engine&, SceneNode& root) {
+        label = Node(root, "Label", {0, 0, 1080, 1900})->AddComponent<TextLabel>();
+        label->SetText(u"Many sizes of one long label, word after word after word");
+        label->color = Color::White();
+    });
+    size_t mostFonts = 0;
+    uint64_t mostBytes = 0;
+    for (int size = 20; size < 320; size += 2) {
+        label->fontSize = static_cast<float>(size);
+        target().PixelAt(0, 0);  // draws the frame
+        mostFonts = std::max(mostFonts, target().scene().fonts().OpenCount());
+        mostBytes = std::max(mostBytes, target().scene().text().textureBytes());
+    }
+    EXPECT_LE(mostFonts, 48u);
+    // The bound, plus what one frame shows.
+    EXPECT_LE(mostBytes, (uint64_t{8} << 20) + uint64_t{4} * 1080 * 1920);
+    EXPECT_GT(target().PixelAt(540, 100).a, 0.0f);
 }
