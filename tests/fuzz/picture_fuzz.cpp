@@ -1,16 +1,20 @@
 // Fuzz target: a picture file through our loader, as a drawing asks for it at two sizes and
 // again. A picture that cannot be drawn is refused before any decoder allocates for it, said
-// once, and not read again.
+// once, and not read again; a band of it, as large pictures are drawn, is those rows of it.
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "fuzz_support.h"
 #include "platform/log.h"
 #include "platform/picture_format.h"
 #include "platform/resource_store.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/sdl/picture_decode.h"
 #include "platform/sdl/sdl_system.h"
+#include "platform/svg_bands.h"
 
 namespace {
 struct World {
@@ -19,6 +23,31 @@ struct World {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     std::filesystem::path root = fuzz::Scratch("picture");
 };
+// A band of a picture, rasterised as large pictures are, holds those rows of the whole picture
+// rasterised in one piece (to a few levels: coordinates move in their last place).
+void CheckBand(const std::string& bytes) {
+    constexpr int kWidth = 64, kFirst = 8, kRows = 16;
+    const PictureInfo info = ProbePicture(bytes);
+    int height = 0;
+    if (info.format != PictureFormat::Svg || !SvgRasterFault(info, kWidth, height).empty() ||
+        height < kFirst + kRows)
+        return;
+    std::optional<std::string> band = SvgBandDocument(bytes, kWidth, kFirst, kRows);
+    if (!band) return;
+    std::string error;
+    SDL_Surface* whole = ReadPicture(bytes, info, kWidth, error);
+    SDL_Surface* part = ReadPicture(*band, ProbePicture(*band), kWidth, error);
+    if (whole && (!part || part->w != whole->w || part->h < kRows))
+        fuzz::Fail("a band of a picture that draws could not be drawn");
+    for (int y = 0; whole && part && y < kRows; ++y) {
+        const auto* a = static_cast<const Uint8*>(whole->pixels) + (kFirst + y) * whole->pitch;
+        const auto* b = static_cast<const Uint8*>(part->pixels) + y * part->pitch;
+        for (int x = 0; x < whole->w * 4; ++x)
+            if (std::abs(a[x] - b[x]) > 8) fuzz::Fail("a band is not those rows of the picture");
+    }
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(part);
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -37,5 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (first && (first->width > kMaxPictureSide || first->height > kMaxPictureSide))
         fuzz::Fail("a picture came out too large");
     if (!first && log.Lines().size() != 1) fuzz::Fail("a refused picture is not said once");
+    CheckBand(std::string(fuzz::Bytes(data, size)));
     return 0;
 }
