@@ -166,7 +166,7 @@ int Run(int argc, char** argv) {
         return 0;
     }
     if (o.driver) {
-        OffscreenTarget target(engine);
+        OffscreenTarget target(engine, o.width, o.height);
         if (!target.ok()) {
             std::cerr << "quartet: " << target.error() << "\n";
             return 1;

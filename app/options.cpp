@@ -12,8 +12,9 @@ Quartet: Hangman, Sudoku, Word Search and Tic-Tac-Toe.
   --screenshot FILE   draw offscreen (no display needed), run --frames frames of 1/60 s of
                       virtual time, write a PNG to FILE and exit
   --frames N          frames to run before the screenshot (default 1)
-  --size WxH          size of the screenshot in pixels (default 1080x1920); another shape
-                      shows the letterbox as a window of that shape would
+  --size WxH          size of the screenshot or the driver's picture in pixels (default
+                      1080x1920); another shape shows what a window of that shape would,
+                      the landscape arrangement when wider than tall
   --driver            automation: read JSON commands on stdin, one per line, answer one JSON
                       line each on stdout; offscreen, virtual clock (see docs/driver.md)
   --seed N            seed the random source (same seed, same game)

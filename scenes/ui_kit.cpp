@@ -235,13 +235,14 @@ ResultCardNodes BuildResultCard(SceneNode& parent, const ResultCard& result) {
     display->AddComponent<Picture>(Color::Clear());  // catches every press
     const Rect c = result.card;
     SceneNode* card = AddNode(*display, "Card", {c.x, c.y - result.top, c.w, c.h});
-    // Across the window below the top bar, the card centred in it and no taller than it.
+    // Landscape: across the window below the top bar, the card where the scene asks.
     auto* arrange = display->AddComponent<Arrangement>();
     const float top = result.top > 0 ? kLandscapeBarHeight : 0;
     const Rect area{0, top, kLandscapeCanvas.x, kLandscapeCanvas.y - top};
     arrange->Place(display, area);
-    const float fit = std::min(1.0f, (area.h - 60) / c.h);
-    arrange->Move(card, (area.w - c.w * fit) / 2, (area.h - c.h * fit) / 2, fit);
+    const float fit = std::min({1.0f, (area.h - 60) / c.h, 950 / c.w});
+    arrange->Move(card, result.landscapeCentre.x - c.w * fit / 2,
+                  result.landscapeCentre.y - top - c.h * fit / 2, fit);
     card->AddComponent<Picture>("UI/panel");
     // The panel's header band holds the title; a line, the picture and the button follow.
     TextLabel* title = AddLabel(*card, "Title", {40, 8, c.w - 80, 104}, result.titleCode,
@@ -334,10 +335,19 @@ SceneNode* AddKeysHelp(SceneNode& root) {
                        kOrange, "UI/icon_close");
     close->isDefault = true;  // Return or Space close the list
     close->Bind(help, "Close");
+    // Landscape: the card in the middle of the window, its close button on its corner.
+    auto* arrange = panel->AddComponent<Arrangement>();
+    const float landX = (kLandscapeCanvas.x - cardW) / 2, landY = (kLandscapeCanvas.y - cardH) / 2;
+    arrange->Move(card, landX, landY);
+    arrange->Move(&close->node(), landX + cardW - 120, landY - 40);
     return holder;
 }
 
 namespace detail {
+
+namespace {
+constexpr int kDifficultySizeGroup = 1;
+}  // namespace
 
 PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& options) {
     PanelSkeleton s{};
@@ -386,11 +396,15 @@ PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& 
             Rect r{50 + static_cast<float>(i) * (w + gap), 730, w, 130};
             Button* b = AddButton(*s.card, "Difficulty" + std::to_string(i), r, kIndigo,
                                   options.difficulties[i].code, n > 3 ? 36 : 44);
-            // Narrow buttons: long names shrink to fit rather than break inside a word.
+            // Narrow buttons: long names shrink to fit on one line rather than wrap, and the
+            // row keeps one size, that of the longest.
             if (auto* text = b->node().Find("Text")) {
+                text->SetRect(12, 10, w - 24, 100);  // the button's width, less its rounded ends
                 auto* label = text->GetComponent<TextLabel>();
+                label->wrap = false;
                 label->autoSize = true;
                 label->minFontSize = 22;
+                label->sizeGroup = kDifficultySizeGroup;
             }
             s.difficultyButtons.push_back(&b->node());
         }

@@ -160,6 +160,10 @@ struct ResultCard {
     std::string name;
     float top = 230;
     Rect card{90, 1336, 900, 556};  // below a game's board, over its keypad or word list
+    // On a landscape canvas the card stands over the right half, where the keypad or the word
+    // list is, centred on this point and no taller than the space under the top bar.
+    Vec2 landscapeCentre{
+        1425, kLandscapeBarHeight + (1080 - kLandscapeBarHeight) / 2};  // landscape canvas height
     std::u16string titleCode;
     Color titleColor = kSuccess;
     std::u16string lineCode;  // an optional line under the title

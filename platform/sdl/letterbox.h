@@ -16,10 +16,14 @@ struct Letterbox {
     Vec2 canvas = kPortraitCanvas;
 
     static Letterbox Fit(int pixelWidth, int pixelHeight) {
+        return FitCanvas(pixelWidth, pixelHeight, CanvasFor(pixelWidth, pixelHeight));
+    }
+    // A given canvas fitted into the pixels, whatever their shape (for tests of both).
+    static Letterbox FitCanvas(int pixelWidth, int pixelHeight, Vec2 canvasSize) {
         Letterbox l;
         l.width = std::max(1, pixelWidth);
         l.height = std::max(1, pixelHeight);
-        l.canvas = CanvasFor(l.width, l.height);
+        l.canvas = canvasSize;
         l.scale = std::min(l.width / l.canvas.x, l.height / l.canvas.y);
         l.offset = {(l.width - l.canvas.x * l.scale) / 2, (l.height - l.canvas.y * l.scale) / 2};
         return l;

@@ -81,6 +81,7 @@ void SceneRenderer::DrawItems(const std::vector<::DrawItem>& items) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     PrefetchPictures(items);
+    SizeGroups(items);
     for (const ::DrawItem& item : items) DrawItem(item);
     pictures_->DropPrefetched();
     pictures_->Trim(redraws_, kKeepPictures, kKeepPictureBytes);
@@ -105,6 +106,19 @@ void SceneRenderer::PrefetchPictures(const std::vector<::DrawItem>& items) {
         }
     }
     pictures_->Prefetch(wanted);
+}
+
+void SceneRenderer::SizeGroups(const std::vector<::DrawItem>& items) {
+    groupPixels_.clear();
+    for (const ::DrawItem& item : items)
+        for (auto& c : item.node->Components()) {
+            auto* label = dynamic_cast<const TextLabel*>(c.get());
+            if (!label || !label->sizeGroup || !c->enabled() || label->text().empty()) continue;
+            const auto* block = text_->Layout(*label, item.size, letterbox_.scale, redraws_);
+            if (!block) continue;
+            auto [it, added] = groupPixels_.emplace(label->sizeGroup, block->pixelSize);
+            if (!added) it->second = std::min(it->second, block->pixelSize);
+        }
 }
 
 bool SceneRenderer::CoversCanvas(const Affine& toPixels, const Rect& local) const {
@@ -220,7 +234,10 @@ void SceneRenderer::DrawItem(const ::DrawItem& item) {
                     break;
             }
         } else if (auto* label = dynamic_cast<const TextLabel*>(c.get())) {
-            text_->Draw(*label, toPixels, item.size, letterbox_.scale, redraws_);
+            auto group =
+                label->sizeGroup ? groupPixels_.find(label->sizeGroup) : groupPixels_.end();
+            text_->Draw(*label, toPixels, item.size, letterbox_.scale, redraws_,
+                        group == groupPixels_.end() ? 0 : group->second);
         } else if (auto* burst = dynamic_cast<const ParticleBurst*>(c.get())) {
             std::vector<draw_util::Square> squares;
             squares.reserve(burst->particles().size());

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "letterbox.h"
@@ -54,6 +55,9 @@ class SceneRenderer {
     // Has the SVGs these items will ask for rasterised side by side first.
     void PrefetchPictures(const std::vector<DrawItem>& items);
     void DrawItem(const ::DrawItem& item);
+    // The shared pixel size of each label size group on screen, for this drawing.
+    void SizeGroups(const std::vector<::DrawItem>& items);
+    std::unordered_map<int, int> groupPixels_;
     // A picture that covers the whole canvas (the background, a fade, a dim) carries on into
     // the letterbox bars: its edge pixels are stretched across them, so a window of another
     // shape shows the scene's own colours there instead of black.

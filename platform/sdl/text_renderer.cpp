@@ -33,14 +33,15 @@ float Measure(TTF_Font* font, std::string_view utf8) {
 }  // namespace
 
 const TextRenderer::Block* TextRenderer::Layout(const TextLabel& label, Vec2 size, float unitPixels,
-                                                uint64_t stamp) {
+                                                uint64_t stamp, int maxPixels) {
     std::string font = fonts_.Resolve(label.font.name);
     float boxW = size.x * unitPixels, boxH = size.y * unitPixels;
-    std::string key = Key({font, Unicode::ToUtf8(label.text()), std::to_string(label.fontSize),
-                           std::to_string(label.minFontSize), std::to_string(unitPixels),
-                           std::to_string(size.x), std::to_string(size.y),
-                           std::string{char('0' + label.wrap), char('0' + label.autoSize),
-                                       char('0' + label.richText)}});
+    std::string key =
+        Key({font, Unicode::ToUtf8(label.text()), std::to_string(label.fontSize),
+             std::to_string(label.minFontSize), std::to_string(unitPixels), std::to_string(size.x),
+             std::to_string(size.y), std::to_string(maxPixels),
+             std::string{char('0' + label.wrap), char('0' + label.autoSize),
+                         char('0' + label.richText)}});
     if (auto it = layouts_.find(key); it != layouts_.end()) {
         it->second.used = stamp;
         return &it->second;
@@ -50,6 +51,7 @@ const TextRenderer::Block* TextRenderer::Layout(const TextLabel& label, Vec2 siz
     for (TextRun& run : runs)
         if (run.color == label.color) run.color = kOwnColor;
     int px = std::max(1, static_cast<int>(std::lround(label.fontSize * unitPixels)));
+    if (maxPixels > 0) px = std::min(px, maxPixels);
     int minPx = std::max(1, static_cast<int>(std::lround(label.minFontSize * unitPixels)));
     Block block;
     block.font = font;
@@ -98,9 +100,9 @@ const TextRenderer::Piece* TextRenderer::PieceTexture(const std::string& font, i
 }
 
 void TextRenderer::Draw(const TextLabel& label, const Affine& toPixels, Vec2 size, float unitPixels,
-                        uint64_t stamp) {
+                        uint64_t stamp, int maxPixels) {
     if (label.text().empty() || unitPixels <= 0) return;
-    const Block* block = Layout(label, size, unitPixels, stamp);
+    const Block* block = Layout(label, size, unitPixels, stamp, maxPixels);
     if (!block || block->lines.empty()) return;
     int outline = 0;
     Color outlineColor;

@@ -25,8 +25,9 @@ class TextRenderer {
 
     // `toPixels` maps the label's own space to window pixels; `unitPixels` is the letterbox's
     // pixels per canvas unit, which sets the font's pixel size.
+    // A `maxPixels` above zero caps the font's pixel size (a size group's shared size).
     void Draw(const TextLabel& label, const Affine& toPixels, Vec2 size, float unitPixels,
-              uint64_t stamp);
+              uint64_t stamp, int maxPixels = 0);
     // Drops what was not used at `stamp` once the caches hold more than `keep` entries, or
     // their textures more than `keepBytes` of pixels (a label at many sizes is many textures).
     void Trim(uint64_t stamp, size_t keep, uint64_t keepBytes = UINT64_MAX);
@@ -42,7 +43,8 @@ class TextRenderer {
         std::vector<TextLine> lines;
         uint64_t used = 0;
     };
-    const Block* Layout(const TextLabel& label, Vec2 size, float unitPixels, uint64_t stamp);
+    const Block* Layout(const TextLabel& label, Vec2 size, float unitPixels, uint64_t stamp,
+                        int maxPixels = 0);
 
   private:
     struct Piece {

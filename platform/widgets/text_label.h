@@ -48,6 +48,9 @@ class TextLabel : public Graphic {
     // Shrinks the size so the text fits the rectangle, down to minFontSize.
     bool autoSize = false;
     float minFontSize = 18;
+    // Labels of one non-zero group on screen together are drawn at one size, the largest all of
+    // them fit at (a row of buttons whose captions shrink by different amounts otherwise).
+    int sizeGroup = 0;
 
     const std::u16string& text() const { return text_; }
     void SetText(std::u16string text) { text_ = std::move(text); }

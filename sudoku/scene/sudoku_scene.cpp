@@ -2,6 +2,7 @@
 // made from one template (boxes set apart by wider gaps, four of them tinted), the keypad, the
 // undo, notes, clue and restart buttons, the win and lose cards, the settings panel and the fades.
 #include "platform/engine.h"
+#include "platform/widgets/arrangement.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/particle_burst.h"
 #include "scenes/menu_scene.h"
@@ -274,4 +275,21 @@ void BuildSudokuScene(Engine& engine, SceneNode& root) {
     BuildResults(root, *c);
 
     ui::AddNavigation<SU_Settings, SU_LanguageFlags, SU_AnimationFunctions>(*holder, *c);
+
+    // Landscape: the board on the left; the difficulty, the keypad and the button row on the
+    // right, where the result cards stand too.
+    constexpr float kBoardFit = 0.82f, kBoardX = 60, kBoardY = 236;
+    constexpr float kRowX = 1010, kRowY = 760, kStep = 230;
+    ui::AddLandscapeArrangement(
+        root, {{"Game/Title", 640, 26},
+               {"Game/BoardCard", kBoardX, kBoardY, kBoardFit},
+               {"Game/Board", kBoardX, kBoardY, kBoardFit},
+               {"Game/CanvasLabel/Pill", 1125, 250},
+               {"Game/CanvasLabel/DifficultyLabel", 1145, 254},
+               {"Game/Keypad", 950, 380, 0.95f},
+               {"Game/CanvasButtons/SettingsButton", kLandscapeCanvas.x - 208, 48},
+               {"Game/CanvasButtons/UndoButton", kRowX, kRowY},
+               {"Game/CanvasButtons/NotesButton", kRowX + kStep, kRowY},
+               {"Game/CanvasButtons/Clue", kRowX + 2 * kStep, kRowY},
+               {"Game/CanvasButtons/RestartButton", kRowX + 3 * kStep, kRowY}});
 }

@@ -251,8 +251,7 @@ void BuildWordSearchScene(Engine& engine, SceneNode& root) {
                {"Game/Words", 955, 390, 0.98f},
                {"Game/CanvasButtons/SettingsButton", kLandscapeCanvas.x - 208, 48},
                {"Game/CanvasButtons/RestartButton", 1190, 820},
-               {"Game/CanvasButtons/Clue", 1450, 820},
-               {"Game/CanvasButtons/ClueCaption", 1420, 986}});
+               {"Game/CanvasButtons/Clue", 1450, 820}});
     if (SceneNode* lines = root.Find("Game/Lines"))
         arrange.Place(lines,
                       {kGridX - kGridCard.x * kGridFit, kGridY - kGridCard.y * kGridFit,
