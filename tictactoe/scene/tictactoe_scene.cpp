@@ -110,7 +110,7 @@ PlayerNodes AddPlayerCard(SceneNode& parent, std::string name, Rect r, std::u16s
     ui::AddPicture(*p.turnMark, "TurnLight", {14, r.h / 2 - 46, 92, 92}, "TicTacToe/indicator",
                    ui::kTeal);
     ui::AddLabel(*p.turnMark, "Caption", {102, 122, r.w - 102 - 134, 56}, std::move(turnCode),
-                 ui::LabelStyle(ui::kSmallSize + 4, ui::kTealDark, TextAlign::Left))
+                 ui::LabelStyle(ui::kSmallSize + 4, ui::kTealInk, TextAlign::Left))
         ->wrap = false;
     p.o = &ui::AddPicture(*card, "O", piece, "TicTacToe/mark_o")->node();
     p.x = &ui::AddPicture(*card, "X", piece, "TicTacToe/mark_x")->node();
@@ -158,7 +158,8 @@ BoardManager* AddBoard(SceneNode& root) {
         AddShape(*glow, "Shine", {40, 18, 172, 14}, ui::kWhite.WithAlpha(0.45f),
                  SpriteDrawing::Shape::RoundRect, 7);
         auto* pop = glow->AddComponent<AnimationPlayer>();
-        pop->states["Show"].clip = ui::PopInClip(0.6f, 1.08f, 0.18f, 0.3f);
+        pop->states["Show"].clip =
+            ui::PopInClip(0.6f, 1.08f, 0.18f, 0.3f, {}, ui::PopSound::Silent);
         pop->initialState = "Show";
         glow->SetActive(false);
         for (bool isX : {true, false}) {
