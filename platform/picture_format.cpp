@@ -5,9 +5,11 @@
 #include "picture_format.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -19,12 +21,12 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+std::string Whole(double v) {
+    return v < 1e15 ? std::to_string(static_cast<long long>(std::ceil(v))) : std::string("huge");
+}
+
 std::string Pixels(double w, double h) {
-    auto text = [](double v) {
-        return v < 1e15 ? std::to_string(static_cast<long long>(std::ceil(v)))
-                        : std::string("huge");
-    };
-    return text(w) + " x " + text(h);
+    return Whole(w) + " x " + Whole(h);
 }
 
 // ---- PNG ---------------------------------------------------------------------------------
@@ -102,7 +104,7 @@ std::optional<double> Length(std::string_view s) {
 }
 
 struct SvgSize {
-    double width = 0, height = 0, viewWidth = 0, viewHeight = 0;
+    double width = 0, height = 0, viewX = 0, viewY = 0, viewWidth = 0, viewHeight = 0;
     bool unknown = false;  // a length in font units
 };
 
@@ -117,7 +119,7 @@ void ApplySvgElement(const Attributes& attrs, SvgSize& size) {
         } else if (name == "viewBox") {
             // Four numbers; the reading of this element's attributes stops where they run out.
             std::string_view s = value;
-            double* slots[] = {nullptr, nullptr, &size.viewWidth, &size.viewHeight};
+            double* slots[] = {&size.viewX, &size.viewY, &size.viewWidth, &size.viewHeight};
             for (int k = 0; k < 4; ++k) {
                 double v = ScanNumber(s);
                 if (slots[k]) *slots[k] = v;
@@ -176,12 +178,12 @@ std::optional<Element> ParseElement(std::string_view s) {
 }
 
 // The drawing an element adds: one shape, and the numbers of its path or points.
-void CountWork(const Element& e, PictureInfo& info) {
+bool CountWork(const Element& e, PictureInfo& info) {
     static constexpr std::string_view kShapes[] = {"path", "rect",     "circle", "ellipse",
                                                    "line", "polyline", "polygon"};
     bool shape = false;
     for (std::string_view name : kShapes) shape |= e.name == name;
-    if (!shape) return;
+    if (!shape) return false;
     ++info.shapes;
     for (auto& [name, value] : e.attrs) {
         if (name != "d" && name != "points") continue;
@@ -192,6 +194,124 @@ void CountWork(const Element& e, PictureInfo& info) {
             inNumber = part;
         }
     }
+    return true;
+}
+
+// What one of the unit following a number is in user units.
+double UnitFactor(std::string_view s) {
+    auto is = [&](const char* u) { return s.size() >= 2 && s[0] == u[0] && s[1] == u[1]; };
+    if (is("pt")) return 96.0 / 72;
+    if (is("pc")) return 16;
+    if (is("mm")) return 96 / 25.4;
+    if (is("cm")) return 96 / 2.54;
+    if (is("in")) return 96;
+    return 1;
+}
+
+// How far a transform may carry a point p: no coordinate of the result is farther from the
+// origin than scale * |p| + shift (scale at least 1, so the bound holds in either order).
+struct Reach2D {
+    double scale = 1, shift = 0;
+    Reach2D Then(Reach2D o) const { return {scale * o.scale, scale * o.shift + o.scale * shift}; }
+};
+
+// A transform list's bound. A function is read as the rasteriser reads it, by the first of
+// the names it knows; as every name in the words before its numbers is allowed for, any
+// one it may read instead is covered.
+Reach2D TransformReach(std::string_view s) {
+    Reach2D total;
+    for (size_t open; (open = s.find('(')) != std::string_view::npos;) {
+        const std::string_view words = s.substr(0, open);
+        s.remove_prefix(open + 1);
+        std::string_view args = s.substr(0, s.find(')'));
+        s.remove_prefix(args.size());
+        double n[6] = {};
+        for (size_t k = 0; !args.empty();) {
+            const size_t before = args.size();
+            const double v = ScanNumber(args);
+            if (before == args.size())
+                args.remove_prefix(1);
+            else if (k < 6)
+                n[k++] = std::fabs(v);
+        }
+        auto has = [&](std::string_view name) {
+            return words.find(name) != std::string_view::npos;
+        };
+        const double turn = n[0] * std::numbers::pi / 180;
+        const double rotation = std::fabs(std::cos(turn)) + std::fabs(std::sin(turn));
+        Reach2D f;
+        auto cover = [&](double scale, double shift) {
+            f.scale = std::max({f.scale, scale, 1.0});
+            f.shift = std::max(f.shift, shift);
+        };
+        if (has("matrix")) cover(n[0] + n[1] + n[2] + n[3], n[4] + n[5]);
+        if (has("translate")) cover(1, n[0] + n[1]);
+        if (has("scale")) cover(std::max(n[0], n[1]), 0);
+        if (has("rotate")) cover(rotation, (1 + rotation) * (n[1] + n[2]));
+        if (has("skew")) cover(1 + std::fabs(std::tan(turn)), 0);
+        total = total.Then(f);
+    }
+    return total;
+}
+
+// The coordinates, lengths and stroke sizes an element may draw with.
+struct Reach {
+    double units = 0, percent = 0, fontUnits = 0, miter = 4;
+};
+
+// Adds the numbers of one attribute value, each in user units where it can be told now;
+// shares of the viewport (%) and font units are kept apart, to be sized at the end.
+void AddNumbers(std::string_view s, Reach& reach) {
+    while (!s.empty()) {
+        if (s[0] == '#') {  // a colour or a reference, not a number
+            do s.remove_prefix(1);
+            while (!s.empty() && std::isalnum(static_cast<unsigned char>(s[0])));
+            continue;
+        }
+        const size_t before = s.size();
+        double v = std::fabs(ScanNumber(s));
+        if (before == s.size()) {
+            s.remove_prefix(1);
+            continue;
+        }
+        if (!s.empty() && s[0] == '%')
+            reach.percent = std::max(reach.percent, v);
+        else if (s.size() >= 2 && s[0] == 'e' && (s[1] == 'm' || s[1] == 'x'))
+            reach.fontUnits = std::max(reach.fontUnits, v);
+        else
+            reach.units = std::max(reach.units, v * UnitFactor(s));
+    }
+}
+
+// Adds what a drawing element, or a group or svg element whose strokes it inherits, may
+// draw with: every number but its name, links and transforms (bounded apart), and for the
+// svg element its viewport; and the largest stroke miter limit, which lengthens corners.
+void AddReach(const Element& e, Reach& reach) {
+    for (auto& [name, value] : e.attrs) {
+        if (name == "id" || name == "class" || name == "version" || name == "transform" ||
+            name.find("href") != std::string_view::npos || name.substr(0, 5) == "xmlns")
+            continue;
+        if (e.name == "svg" && (name == "width" || name == "height" || name == "viewBox" ||
+                                name == "x" || name == "y" || name == "preserveAspectRatio"))
+            continue;
+        AddNumbers(value, reach);
+        std::string_view miter;
+        if (name == "stroke-miterlimit")
+            miter = value;
+        else if (size_t at = value.find("stroke-miterlimit"); at != std::string_view::npos)
+            miter = value.substr(at + 17);
+        else
+            continue;
+        while (!miter.empty() && (IsSpace(miter[0]) || miter[0] == ':')) miter.remove_prefix(1);
+        reach.miter = std::max(reach.miter, std::fabs(ScanNumber(miter)));
+    }
+}
+
+Reach2D OwnTransform(const Element& e) {
+    Reach2D reach;
+    for (auto& [name, value] : e.attrs)
+        if (name == "transform") reach = reach.Then(TransformReach(value));
+    return reach;
 }
 
 PictureInfo ProbeSvg(std::string_view text) {
@@ -202,6 +322,11 @@ PictureInfo ProbeSvg(std::string_view text) {
     SvgSize size;
     bool inTag = false, sawRoot = false, closed = false, inDefs = false;
     std::vector<size_t> gradientStops;  // of every gradient, in order
+    // Transforms: of the open groups, each with those it is in; of svg elements, which the
+    // rasteriser keeps to the end; and the largest any shape is drawn through.
+    std::vector<Reach2D> groups;
+    Reach2D svgTransform, shapeTransform;
+    Reach reach;
     size_t mark = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '<' && !inTag) {
@@ -217,7 +342,16 @@ PictureInfo ProbeSvg(std::string_view text) {
                 return info;
             }
             if (e->start) {
-                CountWork(*e, info);
+                const Reach2D own = OwnTransform(*e);
+                const Reach2D inGroup = (groups.empty() ? Reach2D{} : groups.back()).Then(own);
+                const Reach2D chain = svgTransform.Then(inGroup);
+                const bool shape = CountWork(*e, info);
+                if (shape)
+                    shapeTransform = {std::max(shapeTransform.scale, chain.scale),
+                                      std::max(shapeTransform.shift, chain.shift)};
+                if (shape || e->name == "g" || e->name == "svg") AddReach(*e, reach);
+                if (e->name == "svg") svgTransform = svgTransform.Then(own);
+                if (e->name == "g" && !e->end) groups.push_back(inGroup);
                 // Stops go to the gradient begun last, wherever they stand, as the rasteriser
                 // reads them.
                 if (e->name == "linearGradient" || e->name == "radialGradient")
@@ -229,6 +363,7 @@ PictureInfo ProbeSvg(std::string_view text) {
                 if (!inDefs && e->name == "svg") ApplySvgElement(e->attrs, size);
                 if (!inDefs && e->name == "defs") inDefs = true;
             }
+            if (!e->start && e->name == "g" && !groups.empty()) groups.pop_back();
             if (e->end) {
                 if (e->name == "defs") inDefs = false;
                 closed = e->name == "svg";
@@ -252,6 +387,14 @@ PictureInfo ProbeSvg(std::string_view text) {
         info.fault = "gives no usable size (width, height or viewBox)";
         return info;
     }
+    info.viewX = size.viewX;
+    info.viewY = size.viewY;
+    info.viewWidth = size.viewWidth;
+    info.viewHeight = size.viewHeight;
+    const double viewport = std::max({info.width, info.height, size.viewWidth, size.viewHeight});
+    const double units = std::max({1.0, reach.units, reach.percent / 100 * viewport,
+                                   reach.fontUnits * std::max(12.0, reach.units)});
+    info.extent = shapeTransform.scale * units * (1 + reach.miter) + shapeTransform.shift;
     double ratio = std::max(info.width / info.height, info.height / info.width);
     if (!(ratio <= 64))
         info.fault = "has extreme proportions (" + Pixels(info.width, info.height) + ")";
@@ -289,6 +432,17 @@ std::string SvgRasterFault(const PictureInfo& info, int width, int& height) {
     if (static_cast<double>(info.shapes) * h * width > kMaxSvgShapePixels)
         return "asks for too much drawing at that size (" + std::to_string(info.shapes) +
                " shapes over " + Pixels(width, h) + " pixels)";
+    // The viewBox is stretched onto the raster, at most by the larger of its two factors, and
+    // the edges are then stepped in fixed point; a band moves the frame by at most its height.
+    auto stretch = [](double side, double view) { return view > 0 ? side / view : 1.0; };
+    const double toRaster = scale * std::max(stretch(info.width, info.viewWidth),
+                                             stretch(info.height, info.viewHeight));
+    const double reach =
+        (info.extent + std::max(std::fabs(info.viewX), std::fabs(info.viewY))) * toRaster +
+        2 * std::max(h, double(width));
+    if (!(reach <= kMaxSvgRasterExtent))
+        return "draws too far outside its frame at that size (up to " + Whole(reach) +
+               " pixels away)";
     height = static_cast<int>(h);
     return {};
 }

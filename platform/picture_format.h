@@ -15,6 +15,9 @@ struct PictureInfo {
     double width = 0, height = 0;
     // An SVG's drawing elements and the numbers of its paths and polygons: the work it asks.
     size_t shapes = 0, pathNumbers = 0;
+    // An SVG's farthest coordinate, in its own units before the viewBox maps them, with every
+    // transform and stroke that may push it out (a bound, not the exact figure); and its viewBox.
+    double extent = 0, viewX = 0, viewY = 0, viewWidth = 0, viewHeight = 0;
     // Why the picture cannot be drawn ("is cut short"); empty when it can.
     std::string fault;
     bool ok() const { return fault.empty(); }
@@ -27,6 +30,9 @@ inline constexpr double kMaxPicturePixels = 4096.0 * 4096.0;
 // cover them all), and the numbers of its paths (each one a point to parse and flatten).
 inline constexpr double kMaxSvgShapePixels = 1024.0 * 1024.0 * 1024.0;
 inline constexpr size_t kMaxSvgPathNumbers = size_t{1} << 20;
+// Farthest from the origin, in raster pixels, an SVG's edges may lie: the rasteriser steps them
+// in 22.10 fixed point, which overflows at 2^21; half of that leaves room for its rounding.
+inline constexpr double kMaxSvgRasterExtent = double(1 << 20);
 // Largest picture file read.
 inline constexpr size_t kMaxPictureFileBytes = size_t{32} << 20;
 

@@ -167,6 +167,51 @@ TEST_F(PictureFaults, AnSvgTooLargeAtOneSizeStillDrawsSmaller) {
     EXPECT_THAT(log_.Lines()[0], HasSubstr("too large"));
 }
 
+// The rasteriser steps its edges in 22.10 fixed point, which overflows once an edge lies some
+// two million pixels out: a far coordinate, a group scale, a pinhole viewBox, a near-vertical
+// skew or a wide stroke with a long miter each get there from small numbers. Each is refused,
+// said once; a picture that only gets there when drawn large still draws small.
+TEST_F(PictureFaults, AnSvgReachingPastTheEdgeSteppingIsRefused) {
+    auto svg = [](const std::string& attrs, const std::string& body) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + attrs + ">" + body + "</svg>";
+    };
+    const std::string tri = "<path d=\"M0 0 L10 10 L0 10 Z\"/>";
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"finding", Read(fs::path(QUARTET_TEST_FIXTURES "/../fuzz/corpus/picture") /
+                         "svg_edge_step_overflow.svg")},
+        {"far", svg("width=\"10\" height=\"10\"", "<path d=\"M0 0 L3e6 5 L0 10 Z\"/>")},
+        {"scaled", svg("width=\"10\" height=\"10\"",
+                       "<g transform=\"scale(1000)\"><g transform=\"matrix(900 0 0 900 0 0)\">" +
+                           tri + "</g></g>")},
+        {"pinhole", svg("width=\"10\" height=\"10\" viewBox=\"0 0 0.0001 0.0001\"", tri)},
+        {"skewed", svg("width=\"10\" height=\"10\"",
+                       "<path transform=\"skewX(89.9999)\" d=\"M0 0 L10 10 L0 10 Z\"/>")},
+        {"mitred", svg("width=\"10\" height=\"10\"",
+                       "<g style=\"stroke:#000; stroke-miterlimit: 1e5\"><path stroke-width=\"90\" "
+                       "d=\"M0 0 L10 0.001 L0 0.002\"/></g>")},
+    };
+    for (const Case& c : cases) Write(std::string(c.name) + ".svg", c.bytes);
+    Write("wide.svg", svg("width=\"10\" height=\"10\"", "<path d=\"M0 0 L5000 5 L0 10 Z\"/>"));
+    ResourceStore resources(root_, log_);
+    PictureCache cache(renderer_, resources, log_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (float size : {40.0f, 4000.0f, 40.0f})
+            EXPECT_EQ(cache.Get(std::string("p/") + c.name, size, size, 1), nullptr);
+        std::vector<std::string> lines = log_.TakeLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_THAT(lines[0], HasSubstr("draws too far outside its frame"));
+    }
+    EXPECT_NE(cache.Get("p/wide", 40, 40, 2), nullptr);
+    EXPECT_EQ(cache.Get("p/wide", 4000, 4000, 3), nullptr);  // 5000 units, 400 pixels each
+    std::vector<std::string> lines = log_.TakeLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], HasSubstr("p/wide 4096 pixels wide: it draws too far outside"));
+}
+
 // Drawing work is bounded before the rasteriser starts: many shapes that each cover the picture
 // are refused at the sizes where they would take seconds, said once, and still drawn small; a
 // path of more numbers than any picture needs is refused at every size.
