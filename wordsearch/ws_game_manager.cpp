@@ -183,7 +183,9 @@ void WS_GameManager::FillWordList() {
 
 void WS_GameManager::ClearLines() {
     RemoveChildren(engine(), linesPanel);
+    RemoveChildren(engine(), missesPanel);
     currentLine_ = nullptr;
+    lifted_.clear();
 }
 
 void WS_GameManager::DebugPrint(std::string_view text) {
@@ -225,6 +227,7 @@ void WS_GameManager::OnCloned(const CloneContext& ctx) {
     ctx.Remap(gamePanel2);
     ctx.Remap(wordsPanel);
     ctx.Remap(linesPanel);
+    ctx.Remap(missesPanel);
     ctx.Remap(dictionaryLoader_);
     ctx.Remap(letterTemplate2);
     ctx.Remap(wordTemplate);

@@ -46,6 +46,11 @@ class WS_GameManager : public GameNavigation<WS_GameAction> {
     Ref<SceneNode> gamePanel2;  // carries a GridLayout
     Ref<SceneNode> wordsPanel;
     Ref<SceneNode> linesPanel;  // fills the canvas, so its space is the canvas
+    // Where a line let go on no word fades out ("Miss" state of its animation), in the same
+    // space as linesPanel; its sound. Both optional: without them the line simply goes.
+    Ref<SceneNode> missesPanel;
+    SoundClip missClip;
+    Color missFadeTo = Color::White();  // the colour a missed line pales to
     int maximumWords = 9;
     std::vector<std::vector<Ref<WS_WordSearchLetter>>> letters_;
     const WS_Dictionaries::Dictionary* currentDictionary_ = nullptr;
@@ -138,4 +143,8 @@ class WS_GameManager : public GameNavigation<WS_GameAction> {
 
   private:
     Vec2 CellCentre(int row, int col) const;
+    // Lifts the letters under the line being drawn and lets the others down.
+    void LiftCells();
+    void FadeMissedLine();
+    std::vector<RowCol> lifted_;
 };

@@ -1,7 +1,9 @@
 // WS_GameManager: the line that follows a drag over the grid, the shapes the difficulty allows,
 // the exact word check forwards and backwards, and ticking a word off the list.
+#include <algorithm>
 #include <cmath>
 
+#include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/widgets/sprite_drawing.h"
 #include "shell/manager_access.h"
@@ -10,6 +12,12 @@
 
 namespace {
 constexpr float kLineScale = 0.6f;
+
+void RemoveChildrenNow(Engine& engine, const Ref<SceneNode>& parent) {
+    if (!parent) return;
+    std::vector<SceneNode*> old = parent->Children();
+    for (SceneNode* n : old) engine.DestroyImmediate(n);
+}
 
 void Paint(const Ref<SceneNode>& part, Color color, int order) {
     if (!part) return;
@@ -46,6 +54,58 @@ void WS_GameManager::PressLetter(int row, int col) {
         behavior->startPointPosition_ = RowCol(row, col);
     }
     dragging = true;
+    LiftCells();
+}
+
+void WS_GameManager::LiftCells() {
+    for (const RowCol& rc : lifted_)
+        if (rc.row_ < static_cast<int>(letters_.size()) &&
+            rc.col_ < static_cast<int>(letters_[static_cast<size_t>(rc.row_)].size()))
+            if (auto& cell = letters_[static_cast<size_t>(rc.row_)][static_cast<size_t>(rc.col_)])
+                cell->SetLifted(false);
+    lifted_.clear();
+    auto* behavior = currentLine_ ? currentLine_->GetComponent<WS_LineBehavior>() : nullptr;
+    if (!dragging || !behavior) return;
+    const RowCol a = behavior->startPointPosition_;
+    const RowCol b = behavior->endPointPosition_.value_or(a);
+    const int n = std::max(std::abs(b.row_ - a.row_), std::abs(b.col_ - a.col_));
+    const int dr = (b.row_ > a.row_) - (b.row_ < a.row_),
+              dc = (b.col_ > a.col_) - (b.col_ < a.col_);
+    for (int i = 0; i <= n; ++i) {
+        const int r = a.row_ + i * dr, k = a.col_ + i * dc;
+        if (r < 0 || k < 0 || r >= static_cast<int>(letters_.size()) ||
+            k >= static_cast<int>(letters_[static_cast<size_t>(r)].size()))
+            continue;
+        if (auto& cell = letters_[static_cast<size_t>(r)][static_cast<size_t>(k)]) {
+            cell->SetLifted(true);
+            lifted_.emplace_back(r, k);
+        }
+    }
+}
+
+void WS_GameManager::FadeMissedLine() {
+    auto* behavior = currentLine_ ? currentLine_->GetComponent<WS_LineBehavior>() : nullptr;
+    // Only a line that was drawn out misses; a tap on one cell just goes.
+    if (!behavior || !behavior->endPointPosition_ || !missesPanel) return;
+    PlayEffect(missClip);
+    // Lines that faded before are spent: only the newest is kept while it fades.
+    RemoveChildrenNow(engine(), missesPanel);
+    SceneNode* ghost = engine().Instantiate(*currentLine_, *missesPanel);
+    auto* anim = ghost->GetComponent<AnimationPlayer>();
+    auto* parts = ghost->GetComponent<WS_LineBehavior>();
+    if (!anim || !parts || !anim->states.count("Miss")) return;
+    // The parts overlap, so they pale towards the grid's colour together rather than fade
+    // through each other.
+    Clip& clip = anim->states["Miss"].clip;
+    for (const Ref<SceneNode>* part : {&parts->start_, &parts->line_, &parts->end_}) {
+        auto* sprite = *part ? (*part)->GetComponent<SpriteDrawing>() : nullptr;
+        if (!sprite) continue;
+        const Color from = sprite->color, to = missFadeTo;
+        clip.Add((*part)->name, AnimProperty::Color)
+            .KeyColor(0, from.r, from.g, from.b, 1, Ease::EaseIn)
+            .KeyColor(clip.duration, to.r, to.g, to.b, 1);
+    }
+    anim->Play("Miss");
 }
 
 bool WS_GameManager::IsCorrectLine(int row, int col) const {
@@ -84,6 +144,7 @@ void WS_GameManager::Drag(int row, int col) {
     for (const Ref<SceneNode>* part : {&behavior->start_, &behavior->line_, &behavior->end_})
         if (*part) (*part)->rotation = angle;
     behavior->SetEndPos(row, col);
+    LiftCells();
     if (CheckWord(false)) {
         if (wordAmount_ == SolvedWords_) {
             SetWinAnimationActive(true);
@@ -92,12 +153,14 @@ void WS_GameManager::Drag(int row, int col) {
             ++lineColorIndex_;
         }
         dragging = false;
+        LiftCells();
     }
 }
 
 void WS_GameManager::Release(bool clue) {
     if (!dragging) return;
     if (!clue || !CheckWord(true)) {
+        FadeMissedLine();
         if (currentLine_) engine().DestroyImmediate(currentLine_.get());
         currentLine_ = nullptr;
     } else if (wordAmount_ == SolvedWords_) {
@@ -107,6 +170,7 @@ void WS_GameManager::Release(bool clue) {
         ++lineColorIndex_;
     }
     dragging = false;
+    LiftCells();
 }
 
 bool WS_GameManager::CheckWord(bool clue) {
@@ -190,6 +254,12 @@ void WS_GameManager::MarkWord(const std::u16string& word, bool clue) {
         auto* label = entry->GetComponent<TextLabel>();
         if (!image || image->activeSelf() || !label || label->text() != word) continue;
         image->SetActive(true);
+        // The entry takes its line's colour and pops as it is ticked.
+        if (!lineColor.empty())
+            if (SceneNode* wash = image->Child("Wash"))
+                if (auto* s = wash->GetComponent<SpriteDrawing>())
+                    s->color = lineColor[static_cast<size_t>(lineColorIndex_) % lineColor.size()];
+        if (auto* anim = entry->GetComponent<AnimationPlayer>()) anim->Play("Found");
         ++SolvedWords_;
         PlayEffect(clue ? clueClip : markClip);
         return;

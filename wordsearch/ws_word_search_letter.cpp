@@ -33,6 +33,14 @@ void WS_WordSearchLetter::SetLetter(char16_t letter) {
     textComponent_->SetText(inAlphabet ? shown : WS_Dictionaries::RemoveDiacritics::Remove(shown));
 }
 
+void WS_WordSearchLetter::SetLifted(bool lifted) {
+    lifted_ = lifted;
+    if (SceneNode* text = node().Child("Text")) {
+        const float s = lifted ? kLiftScale : 1.0f;
+        text->scale = {s, s};
+    }
+}
+
 void WS_WordSearchLetter::PressLetter() {
     if (WS_GameManager* c = WS_GameManager::Instance.get()) c->PressLetter(row_, col_);
 }
@@ -71,4 +79,5 @@ void WS_WordSearchLetter::Expose(nlohmann::json& out) const {
     out["letter_"] = U8(std::u16string(1, letter_));
     out["row_"] = row_;
     out["col_"] = col_;
+    out["lifted"] = lifted_;
 }

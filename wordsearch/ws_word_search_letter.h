@@ -1,6 +1,6 @@
 // One cell of the Word Search grid: the letter as the generator placed it, shown plain when the
 // list's alphabet has it and without its diacritics otherwise; the pointer going down on it,
-// entering it and being released drive the controller's drag.
+// entering it and being released drive the controller's drag; lifted while a line covers it.
 #pragma once
 
 #include "platform/component.h"
@@ -18,6 +18,10 @@ class WS_WordSearchLetter : public Component {
     void SetFont(const Font& font);
     void SetLetter(char16_t letter);
     char16_t GetLetter() const { return letter_; }
+    // A letter under the line being drawn is lifted: drawn a little larger over its tile.
+    void SetLifted(bool lifted);
+    bool lifted() const { return lifted_; }
+    static constexpr float kLiftScale = 1.18f;
     void PressLetter();
     void PointerEnter();
     void PointerRelease();
@@ -28,4 +32,7 @@ class WS_WordSearchLetter : public Component {
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
     void OnCloned(const CloneContext& ctx) override { ctx.Remap(textComponent_); }
+
+  private:
+    bool lifted_ = false;
 };

@@ -555,6 +555,16 @@ def ws_line(rng):
     return lowpass(mix((tick, 0, 1.0), (grit, 0, 0.15)), 4000.0)
 
 
+@sound("ws_miss", (-24.0, -10.0))
+def ws_miss(rng):
+    # A drag let go on no word: a soft, muffled falling pair, quieter than the line's tick so
+    # it never scolds.
+    a = marimba(note_hz("E5"), 0.09, 0.03)
+    b = marimba(note_hz("A4"), 0.16, 0.05)
+    air = multiply(lowpass(noise(0.12, rng), 1200.0), perc(0.12, 0.004, 0.04))
+    return lowpass(mix((a, 0, 0.7), (b, 0.06, 1.0), (air, 0, 0.08)), 2500.0)
+
+
 @sound("ws_clue")
 def ws_clue(rng):
     # A magic sweep along a word: rising air with bells running up after it, in the key of

@@ -23,6 +23,7 @@ constexpr Rect kWordList{60, 1340, 960, 330};
 constexpr Rect kWinCard{20, 1312, 1040, 590};
 // One heavy face with Latin and Cyrillic letters, for the grid in every language.
 const Font kGridFont{"fonts/OpenSans-ExtraBold"};
+constexpr Color kTileColor = Color::Rgb(0xF3ECFF);
 constexpr float kLineThickness = 150;  // in the line's own space, which shows it at 0.6
 
 // Twelve line colours that stay apart for protan, deutan and tritan vision as well as for
@@ -49,7 +50,7 @@ SceneNode* BuildLetterTemplate(Engine& engine) {
     cell->AddComponent<WS_WordSearchLetter>();
     SceneNode* tile = cell->AddChild("Tile");
     tile->Stretch(4, 4, 4, 4);
-    tile->AddComponent<Picture>("WordSearch/cell", Color::Rgb(0xF3ECFF));
+    tile->AddComponent<Picture>("WordSearch/cell", kTileColor);
     SceneNode* text = cell->AddChild("Text");
     text->Stretch(0, 0, 0, 4);
     text->order = ui::kLetterLayer;
@@ -60,8 +61,8 @@ SceneNode* BuildLetterTemplate(Engine& engine) {
     return cell;
 }
 
-// One entry of the list of words to find; its "Image" ticks it off: a green wash, a stroke
-// through the word and a check badge.
+// One entry of the list of words to find; its "Image" ticks it off: a wash in its line's
+// colour, a stroke through the word and a check badge.
 SceneNode* BuildWordTemplate(Engine& engine) {
     SceneNode* entry = engine.CreateTemplate("Word");
     entry->size = {310, 78};
@@ -73,10 +74,23 @@ SceneNode* BuildWordTemplate(Engine& engine) {
     label->minFontSize = 26;
     SceneNode* image = entry->AddChild("Image");
     image->Stretch();
+    // The wash takes the colour of the word's line when it is ticked.
     AddShape(*image, "Wash", {0, 4, 310, 70}, ui::kSuccess.WithAlpha(0.25f), 35);
-    AddShape(*image, "Strike", {24, 37, 262, 6}, ui::kSuccessDark, 3);
+    AddShape(*image, "Strike", {24, 37, 262, 6}, ui::kInk.WithAlpha(0.6f), 3);
     ui::AddPicture(*image, "Tick", {272, -8, 44, 44}, "WordSearch/tick");
     image->SetActive(false);
+    // Ticked: the wash swells in from the middle and the word gives a small bounce.
+    auto* anim = entry->AddComponent<AnimationPlayer>();
+    Clip& found = anim->states["Found"].clip;
+    found.duration = 0.35f;
+    found.Add("Image", AnimProperty::Scale)
+        .Key(0, 0.3f, 0.6f, Ease::EaseOut)
+        .Key(0.2f, 1.06f, 1.06f, Ease::EaseInOut)
+        .Key(0.35f, 1, 1);
+    found.Add("", AnimProperty::Scale)
+        .Key(0, 1, 1, Ease::EaseOut)
+        .Key(0.12f, 1.1f, 1.1f, Ease::EaseInOut)
+        .Key(0.35f, 1, 1);
     return entry;
 }
 
@@ -101,6 +115,13 @@ SceneNode* BuildLineTemplate(Engine& engine, WS_GameManager& c) {
     auto* anim = line->AddComponent<AnimationPlayer>();
     anim->states["Appear"].clip = ui::PopInClip(0.5f, 1.12f, 0.08f, 0.16f, "Start");
     anim->initialState = "Appear";
+    // Let go on no word: the line shrinks a little and pales into the grid quickly (the controller
+    // adds the colours), then switches itself off.
+    Clip& miss = anim->states["Miss"].clip;
+    miss.duration = 0.3f;
+    miss.Add("", AnimProperty::Scale).Key(0, 0.6f, 0.6f, Ease::EaseIn).Key(0.3f, 0.5f, 0.5f);
+    miss.Add("Start", AnimProperty::Scale).Key(0, 1, 1).Key(0.3f, 1, 1);  // whatever Appear left
+    miss.Event(0.3f, "Desactivar");
     return line;
 }
 
@@ -115,6 +136,11 @@ void BuildGrid(Engine& engine, SceneNode& game, WS_GameManager& c) {
     SceneNode* lines = game.AddChild("Lines");
     lines->Stretch();
     c.linesPanel = lines;
+    SceneNode* misses = game.AddChild("Misses");
+    misses->Stretch();
+    c.missesPanel = misses;
+    c.missClip = SoundClip{"ws_miss"};
+    c.missFadeTo = kTileColor;
     c.letterTemplate2 = BuildLetterTemplate(engine);
     c.gridFont = kGridFont;
     c.LineTemplate = BuildLineTemplate(engine, c);
