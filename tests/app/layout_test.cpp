@@ -222,7 +222,9 @@ std::vector<std::string> Placements(Engine& engine) {
 // Turning the window to landscape and back, as a resize does, puts every node of every scene
 // back exactly where portrait had it, and landscape moves something.
 TEST(LayoutSwitch, ATurnToLandscapeAndBackLeavesThePortraitArrangementAsBuilt) {
-    for (const char* scene : kScenes) {
+    std::vector<const char*> scenes(std::begin(kScenes), std::end(kScenes));
+    scenes.push_back("Splash");
+    for (const char* scene : scenes) {
         SCOPED_TRACE(scene);
         auto engine = MakeHeadlessEngine({QUARTET_TEST_RESOURCES, std::nullopt, "English"});
         engine->prefs().SetInt("Launched", 1);
