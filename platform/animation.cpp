@@ -194,10 +194,14 @@ bool AnimationPlayer::FireEvents(const AnimState& state, float from, float to, b
     for (const AnimEvent& ev : state.clip.events) {
         bool due = (ev.time > from || (includeFrom && ev.time >= from)) && ev.time <= to;
         if (!due) continue;
-        node().SendMessage(ev.method, ev.arg);
+        bool answered = node().SendMessage(ev.method, ev.arg);
         // The event may have switched us off, destroyed us or changed the state.
-        if (!self || !node().activeInHierarchy() || current_ != entered || time_ != to)
-            return false;
+        if (!self) return false;
+        // An event nobody answers would do nothing without a word: said once.
+        if (!answered && unanswered_.insert(ev.method).second && node().engine())
+            engine().log().Write("Animation " + Engine::PathOf(node()) + ": no component answers " +
+                                 ev.method);
+        if (!node().activeInHierarchy() || current_ != entered || time_ != to) return false;
     }
     return true;
 }

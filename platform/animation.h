@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,4 +104,5 @@ class AnimationPlayer : public Component {
     bool fresh_ = true;  // events at time 0 still to fire
     bool finished_ = false;
     std::map<std::string, int> parameters_;
+    std::set<std::string> unanswered_;  // events already logged as reaching no method
 };

@@ -134,11 +134,13 @@ Component* SceneNode::AttachComponent(std::unique_ptr<Component> component) {
     return raw;
 }
 
-void SceneNode::SendMessage(std::string_view method, const MethodArg& arg) {
+bool SceneNode::SendMessage(std::string_view method, const MethodArg& arg) {
     std::vector<Ref<Component>> targets;
     for (auto& c : components_) targets.emplace_back(c.get());
+    bool answered = false;
     for (auto& t : targets)
-        if (Component* c = t.get()) c->Invoke(method, arg);
+        if (Component* c = t.get()) answered |= c->Invoke(method, arg);
+    return answered;
 }
 
 void SceneNode::SendMessageUpwards(std::string_view method, const MethodArg& arg) {

@@ -119,8 +119,8 @@ class SceneNode {
 
     // Calls a named method on every component of this node and of each ancestor that has it.
     void SendMessageUpwards(std::string_view method, const MethodArg& arg = {});
-    // Calls a named method on every component of this node that has it.
-    void SendMessage(std::string_view method, const MethodArg& arg = {});
+    // Calls a named method on every component of this node that has it; false when none had.
+    bool SendMessage(std::string_view method, const MethodArg& arg = {});
 
     // Geometry. LocalRect is the rectangle in the parent's space before this node's own scale
     // and rotation; WorldTransform maps this node's local space to the canvas.

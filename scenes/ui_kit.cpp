@@ -133,14 +133,15 @@ TextLabel* AddClueButton(SceneNode& parent, Rect rect, Color tint, Component& co
     return count;
 }
 
-Clip PopInClip(float from, float peak, float peakTime, float duration, std::string target) {
+Clip PopInClip(float from, float peak, float peakTime, float duration, std::string target,
+               PopSound sound) {
     Clip clip;
     clip.duration = duration;
     clip.Add(std::move(target), AnimProperty::Scale)
         .Key(0, from, from, Ease::EaseOut)
         .Key(peakTime, peak, peak, Ease::EaseInOut)
         .Key(duration, 1, 1);
-    clip.Event(0, "PlaySound");
+    if (sound == PopSound::Hook) clip.Event(0, "PlaySound");
     return clip;
 }
 

@@ -185,8 +185,11 @@ ResultCardNodes AddResultCard(SceneNode& parent, const ResultCard& result,
                               SceneController& controller);
 
 // A pop-in: the scale of the node (or of its child at `target`) starts at `from`, passes `peak`
-// at `peakTime` and settles at full size at `duration`, raising PlaySound as it starts.
-Clip PopInClip(float from, float peak, float peakTime, float duration, std::string target = {});
+// at `peakTime` and settles at full size at `duration`, raising PlaySound as it starts unless
+// told it pops in silently (a node with no sound hook).
+enum class PopSound { Hook, Silent };
+Clip PopInClip(float from, float peak, float peakTime, float duration, std::string target = {},
+               PopSound sound = PopSound::Hook);
 // The marker's pop-in with its sound hook at the start.
 AnimationPlayer* AddMarkerAnimation(SceneNode& marker);
 enum class MarkerShape { Ring, Frame };

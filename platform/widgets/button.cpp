@@ -21,8 +21,14 @@ void Button::Press() {
     // Copies: a listener may remove listeners or destroy this button.
     auto binds = bindings;
     auto fns = listeners_;
-    for (auto& b : binds)
-        if (Component* t = b.target.get()) t->Invoke(b.method, b.arg);
+    for (auto& b : binds) {
+        Component* t = b.target.get();
+        if (!t || t->Invoke(b.method, b.arg) || !self) continue;
+        // A name the target does not have would do nothing without a word: said once.
+        if (unanswered_.insert(b.method).second && node().engine())
+            engine().log().Write("Button " + Engine::PathOf(node()) + ": " +
+                                 std::string(t->TypeName()) + " has no method " + b.method);
+    }
     for (auto& fn : fns) {
         if (!self) return;
         fn();

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "../color.h"
@@ -52,6 +54,7 @@ class Button : public Component {
 
   private:
     std::vector<std::function<void()>> listeners_;
+    std::set<std::string> unanswered_;  // bound methods already logged as missing
     bool held_ = false;
     Vec2 restScale_{1, 1};
 };

@@ -158,7 +158,8 @@ BoardManager* AddBoard(SceneNode& root) {
         AddShape(*glow, "Shine", {40, 18, 172, 14}, ui::kWhite.WithAlpha(0.45f),
                  SpriteDrawing::Shape::RoundRect, 7);
         auto* pop = glow->AddComponent<AnimationPlayer>();
-        pop->states["Show"].clip = ui::PopInClip(0.6f, 1.08f, 0.18f, 0.3f);
+        pop->states["Show"].clip =
+            ui::PopInClip(0.6f, 1.08f, 0.18f, 0.3f, {}, ui::PopSound::Silent);
         pop->initialState = "Show";
         glow->SetActive(false);
         for (bool isX : {true, false}) {
