@@ -151,7 +151,7 @@ void HM_GameManager::PrintScoreLine(TextLabel* label, const char16_t* textCode, 
     if (!Game || !Game->activeSelf() || !label) return;
     const GameManager& gm = HM_Manager();
     label->font = gm.GetFont();
-    label->SetText(gm.Table().GetText(gm.language_, textCode) + u" <color=#0000FFFF>" +
+    label->SetText(gm.Table().GetText(gm.language_, textCode) + u" <color=#3A42A0FF>" +
                    Unicode::Number(value) + u"</color>");
 }
 

@@ -32,7 +32,7 @@ void HangmanRecord::Refresh() {
     // A record is never below 0, whatever a damaged preference file held.
     maxScore_ = std::max(0, engine().prefs().GetInt(state->HangmanMaxScoreKey(), 0));
     if (textComponent)
-        textComponent->SetText(text_ + u" <color=#0000FFFF>" + Unicode::Number(maxScore_) +
+        textComponent->SetText(text_ + u" <color=#3A42A0FF>" + Unicode::Number(maxScore_) +
                                u"</color>");
     textChanged = true;
 }

@@ -124,7 +124,7 @@ TextLabel* AddClueButton(SceneNode& parent, Rect rect, Color tint, Component& co
                                {rect.w * 0.65f, -rect.w * 0.075f, badgeSide, badgeSide});
     auto* dot = badge->AddComponent<SpriteDrawing>();
     dot->shape = SpriteDrawing::Shape::Circle;
-    dot->color = kFail;
+    dot->color = kFailDark;  // white digits need the darker red to be read
     TextLabel* count = AddPlainLabel(*badge, "Text", {0, 0, badgeSide, badgeSide - 4}, u"",
                                      LabelStyle(badgeSide * 11 / 18, kWhite));
     if (!captionCode.empty())

@@ -34,7 +34,7 @@ namespace ui {
 // Palette (docs/style.md): the one place scene colours are declared. Dark shades sit at about
 // 75 % brightness, light ones about 130 %.
 inline constexpr Color kInk = Color::Rgb(0x2E3250);    // dark text, pro outlines, fades
-inline constexpr Color kMuted = Color::Rgb(0x7C82A3);  // muted text
+inline constexpr Color kMuted = Color::Rgb(0x5F6690);  // muted text, on white cards only
 inline constexpr Color kShadowInk = Color::Rgb(0x1E2A55);
 inline constexpr Color kShadow = Color::Rgb(0x1E2A55, 0.18f);  // depth copies under cards
 inline constexpr Color kPanelRim = Color::Rgb(0xDDE4F4);
@@ -44,7 +44,8 @@ inline constexpr Color kIndigoDark = Color::Rgb(0x4451B4);
 inline constexpr Color kAmber = Color::Rgb(0xFFB23F);  // Hangman
 inline constexpr Color kAmberLight = Color::Rgb(0xFFD27A);
 inline constexpr Color kAmberDark = Color::Rgb(0xD98A12);
-inline constexpr Color kBlue = Color::Rgb(0x3D9BFF);  // Sudoku
+inline constexpr Color kAmberInk = Color::Rgb(0xA35F00);  // amber text on white (5:1)
+inline constexpr Color kBlue = Color::Rgb(0x3D9BFF);      // Sudoku
 inline constexpr Color kBlueLight = Color::Rgb(0x7DBBFF);
 inline constexpr Color kBlueDark = Color::Rgb(0x2A74D0);
 inline constexpr Color kPurple = Color::Rgb(0xA56BF5);  // Word Search
@@ -53,6 +54,7 @@ inline constexpr Color kPurpleDark = Color::Rgb(0x7A4FD6);
 inline constexpr Color kTeal = Color::Rgb(0x1FC2A7);  // Tic-Tac-Toe
 inline constexpr Color kTealLight = Color::Rgb(0x6FE0CF);
 inline constexpr Color kTealDark = Color::Rgb(0x15947F);
+inline constexpr Color kTealInk = Color::Rgb(0x0E6E5E);  // teal text on white (6:1)
 inline constexpr Color kSuccess = Color::Rgb(0x3CCB6A);  // found, right, won
 inline constexpr Color kSuccessDark = Color::Rgb(0x2FA95A);
 inline constexpr Color kFail = Color::Rgb(0xEF4B5C);  // wrong, lost
@@ -79,7 +81,9 @@ inline constexpr float kFadeSeconds = 0.35f;
 inline const Font kPlainFont{"fonts/Quicksand-Bold"};
 inline const Font kProFont{"fonts/Comfortaa-Bold"};
 inline const Font kRussianPlainFont{"fonts/OpenSans-SemiBold"};
-inline const Font kRussianProFont{"fonts/OpenSans-ExtraBold"};
+// Comfortaa draws Cyrillic too, so Russian titles keep the look of the Latin ones (and
+// "Quartet" stays itself); Quicksand has no Cyrillic, so plain Russian text takes Open Sans.
+inline const Font kRussianProFont{"fonts/Comfortaa-Bold"};
 
 inline const SoundClip kClickSound{"ui_click"};
 inline const SoundClip kMarkerSound{"marker_select"};

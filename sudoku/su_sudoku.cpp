@@ -35,9 +35,6 @@ std::string GridFault(const Line& line) {
     uint16_t rows[9] = {}, columns[9] = {}, boxes[9] = {};
     for (size_t i = 0; i < kSquares; ++i) {
         const unsigned digit = static_cast<unsigned>(line.solution[i]) - u'0';
-        const char16_t given = line.givens[i];
-        if (given >= u'1' && given <= u'9' && static_cast<unsigned>(given - u'0') != digit)
-            return "given " + std::to_string(i + 1) + " disagrees with the solution";
         const uint16_t bit = static_cast<uint16_t>(1u << digit);
         rows[i / 9] |= bit, columns[i % 9] |= bit, boxes[i / 27 * 3 + i % 9 / 3] |= bit;
     }
@@ -49,6 +46,11 @@ std::string GridFault(const Line& line) {
             if (groups[g][k] != kAll)
                 return "the solution is no Sudoku (" + std::string(names[g]) + " " +
                        std::to_string(k + 1) + " does not hold 1 to 9)";
+    for (size_t i = 0; i < kSquares; ++i) {
+        const char16_t given = line.givens[i];
+        if (given >= u'1' && given <= u'9' && given != line.solution[i])
+            return "given " + std::to_string(i + 1) + " disagrees with the solution";
+    }
     return {};
 }
 

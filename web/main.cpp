@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <SDL2/SDL.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <memory>
@@ -18,6 +19,8 @@
 #include "platform/web/web_device.h"
 #include "platform/web/web_window.h"
 #include "scenes/registry.h"
+
+extern "C" void quartet_js_frame_time(double ms);
 
 namespace {
 // Where the page puts the data and where IndexedDB keeps the preferences.
@@ -69,6 +72,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quartet_driver(const char* line) {
 }
 
 int main() {
+    // The runtime starts with a umask that takes every right away, so saved preferences would
+    // come back from IndexedDB unreadable; a shell's usual one instead.
+    umask(022);
     // The browser's whole language list, not just the first that the runtime puts in LANG.
     if (std::string languages = BrowserLanguages(); !languages.empty())
         setenv("LANGUAGE", languages.c_str(), 1);
@@ -108,6 +114,13 @@ int main() {
     // What changed and was not saved yet (a round's counters) is kept once things settle.
     game->window->onIdle = [&engine] {
         if (engine.prefs().dirty()) engine.prefs().Save();
+    };
+    // Each engine frame's own time (input, update, draw), for bench/web_figures.
+    game->window->onFrame = [start = 0.0](bool begin) mutable {
+        if (begin)
+            start = emscripten_get_now();
+        else
+            quartet_js_frame_time(emscripten_get_now() - start);
     };
     game->screen = std::make_unique<PageScreen>(*game->window);
     game->driver = std::make_unique<Driver>(engine, *game->screen, nullptr);

@@ -91,8 +91,19 @@ mergeInto(LibraryManager.library, {
       Module.quartetSyncing = false;
       if (err) console.warn('Quartet: preferences not stored: ' + err);
       if (Module.quartetSyncAgain) { Module.quartetSyncAgain = false; _quartet_js_persist(); }
-      else if (Module.onPersisted) Module.onPersisted();
+      else Module.quartetPersists = (Module.quartetPersists || 0) + 1;
     });
+  },
+
+  // Whether frames are running: tests wait for the page to settle, as a player's eye would.
+  quartet_js_busy: function(busy, frames) {
+    Module.quartetBusy = !!busy;
+    Module.quartetFrames = frames;
+  },
+
+  // One frame's time in milliseconds, kept when a measurement asked for them.
+  quartet_js_frame_time: function(ms) {
+    if (Module.quartetFrameTimes) Module.quartetFrameTimes.push(ms);
   },
 
   quartet_js_first_frame: function() {

@@ -30,20 +30,20 @@ void BuildTopBar(SceneNode& constant, HM_GameManager& controller) {
     ui::LabelStyle score(64, ui::kInk);
     controller.scoreLabel =
         ui::AddPlainLabel(constant, "ScoreText", {230, 52, 620, 84}, u"", score);
-    ui::LabelStyle record(48, ui::kMuted);
+    ui::LabelStyle record(48, ui::kInk);  // on the sky: muted grey would not be read
     controller.recordLabel =
         ui::AddPlainLabel(constant, "RecordText", {230, 140, 620, 64}, u"", record);
 
     ui::AddPicture(constant, "ThemeBackground", {160, 240, 760, 100}, "UI/button", Color::White(),
                    false);
-    ui::LabelStyle theme(56, ui::kAmberDark);
+    ui::LabelStyle theme(56, ui::kAmberInk);
     controller.themeLabel =
         ui::AddPlainLabel(constant, "ThemeText", {200, 248, 680, 80}, u"", theme);
 
     // While the tutorial runs, a line on how to play sits under the subject.
     SceneNode* hint = ui::AddNode(constant, "TutorialHint", {90, 346, 900, 52});
     hint->AddComponent<HM_TutorialHint>();
-    ui::AddLabel(*hint, "Text", {0, 0, 900, 52}, u"hm_tutorial", ui::LabelStyle(40, ui::kMuted))
+    ui::AddLabel(*hint, "Text", {0, 0, 900, 52}, u"hm_tutorial", ui::LabelStyle(40, ui::kInk))
         ->node()
         .SetActive(false);
 }

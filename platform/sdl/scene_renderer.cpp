@@ -152,7 +152,14 @@ void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, int width, int height, 
     const int w = letterbox_.width, h = letterbox_.height;
     const int xs[4] = {0, std::min(w, p.x + 1), std::max(0, p.x + p.w - 1), w};
     const int ys[4] = {0, std::min(h, p.y + 1), std::max(0, p.y + p.h - 1), h};
-    const int cols[3] = {0, 0, width - 1}, rows[3] = {0, 0, std::max(0, height - 2)};
+#ifdef __EMSCRIPTEN__
+    // WebGL filters a stretched row with the rows beside it: one more row in keeps the partly
+    // empty last one out of the blend.
+    const int bottomRow = std::max(0, height - 3);
+#else
+    const int bottomRow = std::max(0, height - 2);
+#endif
+    const int cols[3] = {0, 0, width - 1}, rows[3] = {0, 0, bottomRow};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (i == 1 && j == 1) continue;  // the picture itself

@@ -14,7 +14,10 @@
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/scene_renderer.h"
 
-extern "C" void quartet_js_first_frame();
+extern "C" {
+void quartet_js_first_frame();
+void quartet_js_busy(int busy, double frames);
+}
 
 namespace {
 constexpr const char* kCanvas = "#canvas";
@@ -51,7 +54,9 @@ WebWindow::WebWindow(Engine& engine, const WebWindowOptions& options)
     : engine_(engine), options_(options) {
     // The page styles the canvas; the window is sized here, never by SDL's own resize handler,
     // so it is created fixed and resized from the page's size.
-    window_ = SDL_CreateWindow("Quartet", 0, 0, 1, 1, 0);
+    // Made at the page's size at once, so the scenes are laid out for its shape from the start.
+    const PageSize size = MeasurePage();
+    window_ = SDL_CreateWindow("Quartet", 0, 0, size.pixelW, size.pixelH, 0);
     if (!window_) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return;
@@ -81,20 +86,26 @@ uint64_t WebWindow::redraws() const {
     return scene_ ? scene_->redraws() : 0;
 }
 
-void WebWindow::FollowPageSize() {
+WebWindow::PageSize WebWindow::MeasurePage() const {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
     cssW = std::max(cssW, 1.0), cssH = std::max(cssH, 1.0);
     double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, options_.maxPixelRatio);
-    int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
-    int h = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
-    cssBox_ =
-        Letterbox::Fit(static_cast<int>(std::lround(cssW)), static_cast<int>(std::lround(cssH)));
+    PageSize s;
+    s.cssW = static_cast<int>(std::lround(cssW)), s.cssH = static_cast<int>(std::lround(cssH));
+    s.pixelW = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
+    s.pixelH = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
+    return s;
+}
+
+void WebWindow::FollowPageSize() {
+    const PageSize size = MeasurePage();
+    cssBox_ = Letterbox::Fit(size.cssW, size.cssH);
     resized_ = false;
-    if (w == pixelW_ && h == pixelH_) return;
-    pixelW_ = w, pixelH_ = h;
-    SDL_SetWindowSize(window_, w, h);  // sets the canvas's own pixel size; CSS keeps its box
-    int ow = w, oh = h;
+    if (size.pixelW == pixelW_ && size.pixelH == pixelH_) return;
+    pixelW_ = size.pixelW, pixelH_ = size.pixelH;
+    SDL_SetWindowSize(window_, pixelW_, pixelH_);  // the canvas's own pixels; CSS keeps its box
+    int ow = pixelW_, oh = pixelH_;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     scene_->SetOutputSize(ow, oh);
 }
@@ -132,13 +143,13 @@ void WebWindow::FrameCallback(void* self) {
 }
 
 void WebWindow::RunFrame(double dt) {
-    if (onFrame) onFrame(true);
     engine_.Frame(dt);
     ++frames_;
     lastMs_ = emscripten_get_now();
 }
 
 void WebWindow::Frame() {
+    if (onFrame) onFrame(true);
     if (resized_) FollowPageSize();
     SDL_Event e;
     double elapsed = (emscripten_get_now() - lastMs_) / 1000.0;
@@ -172,6 +183,7 @@ void WebWindow::Frame() {
     } else {
         busy_ = false;
     }
+    if (busy_ != wasBusy) quartet_js_busy(busy_, static_cast<double>(frames_));
     if (busy_) {
         Schedule();
         return;

@@ -39,7 +39,7 @@ class WebWindow {
     void Wake();
     // Runs when the engine went idle after frames: the caller keeps what changed.
     std::function<void()> onIdle;
-    // Runs just before an engine frame and after it is drawn, for measurements.
+    // Runs as each of the browser's frames begins and once it is drawn, for measurements.
     std::function<void(bool begin)> onFrame;
 
     // The page's CSS pixels -> reference canvas, and that mapping (for the driver on the page).
@@ -56,6 +56,11 @@ class WebWindow {
     void Frame();
     void Handle(const SDL_Event& e);
     void RunFrame(double dt);
+    struct PageSize {
+        int cssW, cssH, pixelW, pixelH;
+    };
+    // The canvas's CSS box, and that times the capped pixel ratio.
+    PageSize MeasurePage() const;
     // Sizes the canvas to its CSS box times the capped pixel ratio.
     void FollowPageSize();
     void Schedule();

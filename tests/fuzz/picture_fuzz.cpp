@@ -1,16 +1,19 @@
 // Fuzz target: a picture file through our loader, as a drawing asks for it at two sizes and
 // again. A picture that cannot be drawn is refused before any decoder allocates for it, said
-// once, and not read again.
+// once, and not read again; a band of it, as large pictures are drawn, draws too.
 #include <SDL2/SDL.h>
 
 #include <fstream>
+#include <optional>
 
 #include "fuzz_support.h"
 #include "platform/log.h"
 #include "platform/picture_format.h"
 #include "platform/resource_store.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/sdl/picture_decode.h"
 #include "platform/sdl/sdl_system.h"
+#include "platform/svg_bands.h"
 
 namespace {
 struct World {
@@ -19,6 +22,26 @@ struct World {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     std::filesystem::path root = fuzz::Scratch("picture");
 };
+// A band of a picture, made as large pictures are drawn, draws whenever the picture does, as
+// wide as it and at least as tall as the band. (Its pixels are not compared here: an edge a
+// last-place move of the coordinates shifts across a sub-row changes a thin stroke's cover.)
+void CheckBand(const std::string& bytes) {
+    constexpr int kWidth = 64, kFirst = 8, kRows = 16;
+    const PictureInfo info = ProbePicture(bytes);
+    int height = 0;
+    if (info.format != PictureFormat::Svg || !SvgRasterFault(info, kWidth, height).empty() ||
+        height < kFirst + kRows)
+        return;
+    std::optional<std::string> band = SvgBandDocument(bytes, kWidth, kFirst, kRows);
+    if (!band) return;
+    std::string error;
+    SDL_Surface* whole = ReadPicture(bytes, info, kWidth, error);
+    SDL_Surface* part = ReadPicture(*band, ProbePicture(*band), kWidth, error);
+    if (whole && (!part || part->w != whole->w || part->h < kRows))
+        fuzz::Fail("a band of a picture that draws could not be drawn");
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(part);
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -37,5 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (first && (first->width > kMaxPictureSide || first->height > kMaxPictureSide))
         fuzz::Fail("a picture came out too large");
     if (!first && log.Lines().size() != 1) fuzz::Fail("a refused picture is not said once");
+    CheckBand(std::string(fuzz::Bytes(data, size)));
     return 0;
 }

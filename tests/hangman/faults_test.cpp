@@ -134,7 +134,7 @@ TEST(HangmanFaults, ALabelTheSceneLostIsFoundByNameOrReportedOnceAtTheStart) {
     });
     w.EnterHangman();
     ASSERT_NE(w.hm().scoreLabel.get(), nullptr);
-    EXPECT_THAT(U8(w.hm().scoreLabel->text()), ::testing::HasSubstr("0000FFFF>1<"));
+    EXPECT_THAT(U8(w.hm().scoreLabel->text()), ::testing::HasSubstr("3A42A0FF>1<"));
     EXPECT_EQ(LinesMentioning(w.engine->log().Lines(), "no label"), 1);
     w.hm().RestartButtonPressed();
     w.Seconds(2);

@@ -54,7 +54,7 @@ TEST(HangmanNavigation, ALanguageChangeMidRoundStartsANewRoundInIt) {
     EXPECT_EQ(w.hm().currentScore(), 3);
     EXPECT_EQ(w.hm().maxScore(), 4);
     EXPECT_EQ(w.hm().availableClues(), 1);
-    EXPECT_EQ(w.Label("ScoreText"), u"Ronda <color=#0000FFFF>3</color>");
+    EXPECT_EQ(w.Label("ScoreText"), u"Ronda <color=#3A42A0FF>3</color>");
     EXPECT_EQ(w.prefs().GetString("Language"), "ES");
 }
 

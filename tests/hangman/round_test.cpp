@@ -15,8 +15,8 @@ TEST(HangmanRound, StartsWithSlotsLastCharacterFirstAndTheSubject) {
     // The word panel lays the first-created slot at the end, so the word reads in order.
     EXPECT_GT(w.Slots().back()->node().ScreenRect().x, w.Slots().front()->node().ScreenRect().x);
     EXPECT_EQ(w.Label("ThemeText"), u"Snacks");
-    EXPECT_EQ(w.Label("ScoreText"), u"Round <color=#0000FFFF>1</color>");
-    EXPECT_EQ(w.Label("RecordText"), u"Record <color=#0000FFFF>0</color>");
+    EXPECT_EQ(w.Label("ScoreText"), u"Round <color=#3A42A0FF>1</color>");
+    EXPECT_EQ(w.Label("RecordText"), u"Record <color=#3A42A0FF>0</color>");
     EXPECT_EQ(w.hm().lives(), 7);
     EXPECT_EQ(w.PartsShownCount(), 0);
     // A character shown from the start is resolved and has no underline.
@@ -104,14 +104,14 @@ TEST(HangmanRound, WinRaisesTheRoundAndTheRecordAndSavesThem) {
         EXPECT_GT(w.prefs().saves(), saves);
         // The labels keep the old numbers until the next round starts.
         EXPECT_EQ(w.Label("ScoreText"),
-                  u"Round <color=#0000FFFF>" + Unicode::Number(c.round) + u"</color>");
+                  u"Round <color=#3A42A0FF>" + Unicode::Number(c.round) + u"</color>");
         w.hm().NextLevelButtonPressed();
         w.Seconds(0.7);
         EXPECT_TRUE(w.hm().RoundInPlay());
         EXPECT_EQ(w.Label("ScoreText"),
-                  u"Round <color=#0000FFFF>" + Unicode::Number(c.newRound) + u"</color>");
+                  u"Round <color=#3A42A0FF>" + Unicode::Number(c.newRound) + u"</color>");
         EXPECT_EQ(w.Label("RecordText"),
-                  u"Record <color=#0000FFFF>" + Unicode::Number(c.newRecord) + u"</color>");
+                  u"Record <color=#3A42A0FF>" + Unicode::Number(c.newRecord) + u"</color>");
     }
 }
 
@@ -127,7 +127,7 @@ TEST(HangmanRound, LossKeepsTheRoundRestartSetsItToOne) {
     w.Load("Game");
     w.EnterHangman({kBanana});
     EXPECT_EQ(w.hm().currentScore(), 4);
-    EXPECT_EQ(w.Label("ScoreText"), u"Round <color=#0000FFFF>4</color>");
+    EXPECT_EQ(w.Label("ScoreText"), u"Round <color=#3A42A0FF>4</color>");
 
     int saves = w.prefs().saves();
     w.hm().RestartButtonPressed();
@@ -136,7 +136,7 @@ TEST(HangmanRound, LossKeepsTheRoundRestartSetsItToOne) {
     EXPECT_EQ(w.hm().maxScore(), 6);
     EXPECT_EQ(w.prefs().GetInt("Hangman_CurScore"), 1);
     EXPECT_GT(w.prefs().saves(), saves);
-    EXPECT_EQ(w.Label("ScoreText"), u"Round <color=#0000FFFF>1</color>");
+    EXPECT_EQ(w.Label("ScoreText"), u"Round <color=#3A42A0FF>1</color>");
 }
 
 TEST(HangmanRound, NoPressReachesARoundThatHasEnded) {

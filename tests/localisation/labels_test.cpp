@@ -146,22 +146,22 @@ TEST_F(Labels, WithoutManagerNothingChanges) {
     EXPECT_FALSE(label->textChanged);
 }
 
-TEST_F(Labels, RecordShowsCaptionAndBlueNumberReadOnlyOnRefresh) {
+TEST_F(Labels, RecordShowsCaptionAndIndigoNumberReadOnlyOnRefresh) {
     SceneNode* n = engine->sceneRoot().AddChild("Record");
     auto* text = n->AddComponent<TextLabel>();
     auto* record = n->AddComponent<HangmanRecord>();
-    EXPECT_EQ(text->text(), u"Record <color=#0000FFFF>0</color>");
+    EXPECT_EQ(text->text(), u"Record <color=#3A42A0FF>0</color>");
     engine->prefs().SetInt("Hangman_MaxScore", 12);
     Frame();
     EXPECT_EQ(record->maxScore(), 0);  // the same language: no refresh, no read
     state.language = LanguageCode::RU;
     Frame();
-    EXPECT_EQ(text->text(), u"Рекорд <color=#0000FFFF>12</color>");
+    EXPECT_EQ(text->text(), u"Рекорд <color=#3A42A0FF>12</color>");
     EXPECT_EQ(text->font.name, "ru-plain");
     EXPECT_EQ(record->GetRawText(), u"Рекорд");
     ASSERT_EQ(text->Runs().size(), 2u);
     EXPECT_EQ(text->Runs()[1].text, u"12");
-    EXPECT_EQ(text->Runs()[1].color, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(text->Runs()[1].color, Color::Rgb(0x3A42A0));
 }
 
 namespace {

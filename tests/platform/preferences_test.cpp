@@ -1,7 +1,9 @@
 // The file preference store: defaults, atomic saves, damaged files and unwritable folders, and
 // what the log says of each fault.
 #include <fcntl.h>
+#if __has_include(<linux/fs.h>)  // the web build's node has no immutable flag to set
 #include <linux/fs.h>
+#endif
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +28,7 @@ class FilePrefs : public ::testing::Test {
     }
     void TearDown() override {
         std::error_code ec;
+#ifdef FS_IOC_GETFLAGS
         if (::geteuid() == 0 && fs::exists(dir, ec)) {
             int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
             int flags = 0;
@@ -35,6 +38,7 @@ class FilePrefs : public ::testing::Test {
             }
             if (fd >= 0) ::close(fd);
         }
+#endif
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dir, ec);
     }
@@ -150,6 +154,7 @@ bool Freeze(const fs::path& d, bool on) {
                         on ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
         return true;
     }
+#ifdef FS_IOC_GETFLAGS
     int fd = ::open(d.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return false;
     int flags = 0;
@@ -158,6 +163,9 @@ bool Freeze(const fs::path& d, bool on) {
     ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     ::close(fd);
     return ok;
+#else
+    return false;
+#endif
 }
 }  // namespace
 

@@ -24,7 +24,7 @@ TEST(MenuLabels, SwitchToRussianOnTheNextFrameWithTheRussianFonts) {
     w.Frame();
     auto* record = w.engine->FindComponent<HangmanRecord>();
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->textComponent->text(), u"Record <color=#0000FFFF>4</color>");
+    EXPECT_EQ(record->textComponent->text(), u"Record <color=#3A42A0FF>4</color>");
 
     w.prefs->SetInt("Hangman_MaxScore", 9);
     w.gm()->SetLanguage(LanguageCode::RU);
@@ -38,10 +38,10 @@ TEST(MenuLabels, SwitchToRussianOnTheNextFrameWithTheRussianFonts) {
         EXPECT_EQ(shown->text(), table.GetText(LanguageCode::RU, label->textCode))
             << Engine::PathOf(label->node());
         EXPECT_EQ(shown->font.name,
-                  label->textComponent ? "fonts/OpenSans-SemiBold" : "fonts/OpenSans-ExtraBold")
+                  label->textComponent ? "fonts/OpenSans-SemiBold" : "fonts/Comfortaa-Bold")
             << Engine::PathOf(label->node());
     }
-    EXPECT_EQ(record->textComponent->text(), u"Рекорд <color=#0000FFFF>9</color>");
+    EXPECT_EQ(record->textComponent->text(), u"Рекорд <color=#3A42A0FF>9</color>");
 }
 
 TEST(MenuLabels, EveryCodeOfTheMenuIsInTheTable) {

@@ -155,7 +155,9 @@ TEST(SudokuList, LinesThatCannotBeReadAreSkippedWithOneLogLineEach) {
         // Lines that read, but could be dealt and never won.
         {std::u16string(81, u'.') + u"," + Repeat(u"123456789", 9),
          "the solution is no Sudoku (column 1 does not hold 1 to 9)"},
-        {Givens() + u"," + Swapped(0, 1), "given 2 disagrees with the solution"},
+        {Givens() + u"," + Swapped(0, 1),
+         "the solution is no Sudoku (column 1 does not hold 1 to 9)"},
+        {Relabel(Givens(), u'1') + u"," + kSolution, "given 8 disagrees with the solution"},
         {std::u16string(81, u'.') + u"," + Swapped(0, 1),
          "the solution is no Sudoku (column 1 does not hold 1 to 9)"},
         {std::u16string(81, u'.') + u"," + Swapped(0, 9 * 3),

@@ -110,7 +110,7 @@ PlayerNodes AddPlayerCard(SceneNode& parent, std::string name, Rect r, std::u16s
     ui::AddPicture(*p.turnMark, "TurnLight", {14, r.h / 2 - 46, 92, 92}, "TicTacToe/indicator",
                    ui::kTeal);
     ui::AddLabel(*p.turnMark, "Caption", {102, 122, r.w - 102 - 134, 56}, std::move(turnCode),
-                 ui::LabelStyle(ui::kSmallSize + 4, ui::kTealDark, TextAlign::Left))
+                 ui::LabelStyle(ui::kSmallSize + 4, ui::kTealInk, TextAlign::Left))
         ->wrap = false;
     p.o = &ui::AddPicture(*card, "O", piece, "TicTacToe/mark_o")->node();
     p.x = &ui::AddPicture(*card, "X", piece, "TicTacToe/mark_x")->node();

@@ -14,11 +14,12 @@ status=0
 # Node 20 runs emscripten 3.1.6's output only without its own fetch.
 ls "$out"/cmake/test_*.js | xargs -P "$jobs" -I{} sh -c \
   'name=$(basename {} .js); if node --no-experimental-fetch {} --gtest_brief=1 --gtest_filter="-'"$skips"'" \
-     >"'"$logs"'/$name.log" 2>&1; then echo "$name: passed ($(grep -o "[0-9]* tests\?," "'"$logs"'/$name.log" | tail -1 | tr -d ,))"; \
+     >"'"$logs"'/$name.log" 2>&1; then echo "$name: $(grep -o "PASSED.*" "'"$logs"'/$name.log" | tail -1)"; \
    else echo "$name: FAILED"; cat "'"$logs"'/$name.log"; exit 1; fi' || status=1
 [ $status -eq 0 ] || { echo "web: node tests failed"; exit 1; }
 
 echo "== web: browser test in chromium =="
 (cd "$here/tests/web" && { [ -d node_modules/puppeteer-core ] && cmp -s package-lock.json node_modules/.package-lock.json; } ||
    npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-exec node "$here/tests/web/browser_test.js" "$out/site"
+desktop=${QUARTET_DESKTOP:-$here/build/dev/quartet}
+exec node "$here/tests/web/browser_test.js" "$out/site" "$desktop"

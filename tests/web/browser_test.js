@@ -1,0 +1,195 @@
+// The web build in a real browser: Debian's chromium, headless, driven by puppeteer-core, on a
+// phone-sized touch screen (390 x 844 CSS pixels at 3 device pixels each). It waits for the first
+// frame, taps into each game and back, wins a Hangman round, drags a Word Search word by finger,
+// chooses a language and finds it kept after a reload, and compares the page's pictures with
+// the desktop program's at the same size and seed. The game's state is read through the page's
+// driver (the JSON lines of --driver).
+//   node tests/web/browser_test.js SITE_DIR [DESKTOP_QUARTET]
+'use strict';
+const assert = require('assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {execFileSync} = require('child_process');
+const web = require('./web_support');
+
+const site = process.argv[2];
+const desktop = process.argv[3];
+const shots = path.join(site, '..', 'test-shots');
+const repo = path.join(__dirname, '..', '..');
+fs.mkdirSync(shots, {recursive: true});
+
+const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+
+// Puts a finger down at the centre of a node and lifts it.
+async function touch(q, nodePath) {
+  const [x, y] = await q.centre(nodePath);
+  await q.page.touchscreen.tap(x, y);
+}
+
+async function intoEachGameAndBack(q) {
+  for (const game of ['Hangman', 'Sudoku', 'WordSearch', 'TicTacToe']) {
+    await touch(q, `Games/${game}Button`);
+    await q.waitScene(game);
+    await q.settle();
+    await q.page.screenshot({path: path.join(shots, `phone-${game}.png`)});
+    await touch(q, await q.activeNamed('HomeButton'));
+    await q.waitScene('Game');
+    await q.settle();
+  }
+}
+
+async function winHangman(q) {
+  await touch(q, 'Games/HangmanButton');
+  await q.waitScene('Hangman');
+  await q.settle();
+  const nodes = await q.nodes();
+  const manager = web.component(nodes, 'HM_GameManager');
+  const keys = new Map();
+  for (const n of nodes) {
+    const key = n.components.HM_LetterButton;
+    if (key && n.active) keys.set(key.letter_, n.path);
+  }
+  // Each letter of the word, by its own key or, for a marked letter, its base letter's.
+  const word = [...manager.currentWord_.normalize('NFD').replace(/\p{Mn}/gu, '')];
+  assert.ok(word.length > 0, 'a word to guess');
+  for (const letter of new Set(word)) {
+    if (!keys.has(letter)) continue;  // a blank or a hyphen shows from the start
+    await touch(q, keys.get(letter));
+    await q.settle();
+  }
+  const after = web.component(await q.nodes(), 'HM_GameManager');
+  assert.strictEqual(after.roundInPlay, false, 'the round is over once every letter is found');
+  assert.strictEqual(after.lives_, manager.lives_, 'no wrong letter was pressed');
+  assert.ok(after.currentScore_ > manager.currentScore_ || after.tutoriallevel_ > manager.tutoriallevel_,
+            `the round counts as won: ${JSON.stringify(after)}`);
+  await q.page.screenshot({path: path.join(shots, 'phone-hangman-won.png')});
+  await touch(q, await q.activeNamed('HomeButton'));
+  await q.waitScene('Game');
+  await q.settle();
+}
+
+async function dragAWordSearchWord(q) {
+  await touch(q, 'Games/WordSearchButton');
+  await q.waitScene('WordSearch');
+  await q.settle();
+  const nodes = await q.nodes();
+  const manager = web.component(nodes, 'WS_GameManager');
+  const cells = new Map();
+  for (const n of nodes) {
+    const l = n.components.WS_WordSearchLetter;
+    if (l) cells.set(`${l.row_},${l.col_}`, n.rect);
+  }
+  const steps = [[0, 1], [0, -1], [1, 0], [-1, 0], [1, 1], [-1, -1], [-1, 1], [1, -1]];
+  const placed = manager.placedWords[0];
+  const [dr, dc] = steps[placed.direction];
+  const length = [...placed.word].length;
+  const centre = (r, c) => {
+    const rect = cells.get(`${r},${c}`);
+    return [rect[0] + rect[2] / 2, rect[1] + rect[3] / 2];
+  };
+  const from = centre(placed.row, placed.col);
+  const to = centre(placed.row + dr * (length - 1), placed.col + dc * (length - 1));
+  const t = q.page.touchscreen;
+  await t.touchStart(from[0], from[1]);
+  for (let i = 1; i <= 12; ++i)
+    await t.touchMove(from[0] + (to[0] - from[0]) * i / 12, from[1] + (to[1] - from[1]) * i / 12);
+  await t.touchEnd();
+  await q.settle();
+  const after = web.component(await q.nodes(), 'WS_GameManager');
+  assert.strictEqual(after.SolvedWords_, (manager.SolvedWords_ || 0) + 1,
+                     `dragging "${placed.word}" by finger finds it`);
+  await q.page.screenshot({path: path.join(shots, 'phone-wordsearch-found.png')});
+  await touch(q, await q.activeNamed('HomeButton'));
+  await q.waitScene('Game');
+  await q.settle();
+}
+
+async function languageKeptAcrossAReload(q) {
+  await touch(q, 'SettingsButton');
+  await q.settle();
+  const persisted = await q.page.evaluate(() => Module.quartetPersists || 0);
+  await touch(q, 'GameManager/Settings/CanvasSettings/FlagsPanel/DE');
+  await q.settle();
+  assert.strictEqual(web.component(await q.nodes(), 'GameManager').language_, 'DE');
+  // Written back to IndexedDB: a write-back after the choice, none under way.
+  await q.page.waitForFunction((n) => (Module.quartetPersists || 0) > n && !Module.quartetSyncing,
+                               {timeout: 10000}, persisted);
+  await q.reload();
+  await q.waitScene('Game', 30000);
+  await q.settle();
+  assert.strictEqual(web.component(await q.nodes(), 'GameManager').language_, 'DE',
+                     'the language chosen before the reload');
+  await q.page.screenshot({path: path.join(shots, 'phone-menu-de.png')});
+}
+
+// The page at 390 x 844 CSS pixels, one device pixel each, against the desktop program's
+// screenshot of the same scene and seed at 390 x 844 pixels.
+async function compareWithDesktop(browser, url) {
+  if (!desktop || !fs.existsSync(desktop)) {
+    console.log('  screenshots: no desktop build to compare with (give its quartet as the second argument)');
+    return [];
+  }
+  const results = [];
+  for (const scene of ['Game', 'Hangman', 'Sudoku', 'WordSearch', 'TicTacToe']) {
+    const q = await web.open(browser, `${url}?scene=${scene}&seed=7&nosw`,
+                             {width: 390, height: 844, deviceScaleFactor: 1});
+    await q.settle();
+    const webShot = path.join(shots, `web-${scene}.png`);
+    await q.page.screenshot({path: webShot});
+    await q.close();
+    const deskShot = path.join(shots, `desktop-${scene}.png`);
+    const config = fs.mkdtempSync(path.join(os.tmpdir(), 'quartet-web-test-'));
+    execFileSync(desktop, ['--scene', scene, '--seed', '7', '--screenshot', deskShot, '--frames', '240',
+                           '--size', '390x844', '--config-dir', config],
+                 {env: {...process.env, LANGUAGE: 'en_US', XDG_CACHE_HOME: config}, stdio: 'ignore'});
+    fs.rmSync(config, {recursive: true, force: true});
+    let diff;
+    try {
+      diff = execFileSync('python3', [path.join(repo, 'bench', 'png_diff.py'), webShot, deskShot, '24'],
+                          {encoding: 'utf8'});
+    } catch (e) {
+      diff = String(e.stdout);  // exit 1: some pixels differ
+    }
+    diff = diff.trim();
+    // WebGL places pictures and text at fractions of a pixel and filters them; SDL's software
+    // renderer of the desktop screenshot rounds to whole pixels: edges move by up to a pixel.
+    // A wrong scene, language, layout or a missing picture differs in far more.
+    const count = Number(/^(\d+) of (\d+)/.exec(diff)[1]), total = 390 * 844;
+    console.log(`  ${scene}: ${diff} (${(100 * count / total).toFixed(1)} %)`);
+    assert.ok(count <= total * 0.12, `${scene}: the page and the desktop program draw the same picture`);
+    results.push({scene, count});
+  }
+  return results;
+}
+
+async function main() {
+  const server = await web.serve(site);
+  const browser = await web.launch();
+  try {
+    const q = await web.open(browser, `${server.url}?seed=7`, phone);
+    console.log(`  first frame ${Math.round(q.firstFrame)} ms after navigation`);
+    await q.page.screenshot({path: path.join(shots, 'phone-first-frame.png')});
+    await q.waitScene('Game', 30000);
+    await q.settle();
+    await intoEachGameAndBack(q);
+    console.log('  into each game by touch and back: ok');
+    await winHangman(q);
+    console.log('  a Hangman round won by touch: ok');
+    await dragAWordSearchWord(q);
+    console.log('  a Word Search word dragged by finger: ok');
+    await languageKeptAcrossAReload(q);
+    console.log('  the language kept across a reload: ok');
+    await q.close();
+    await compareWithDesktop(browser, server.url);
+    console.log('web: browser test passed');
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+}
+
+main().catch((e) => {
+  console.error('web: browser test FAILED:', e);
+  process.exit(1);
+});
