@@ -65,9 +65,97 @@ std::string Join(const std::vector<std::string>& names) {
     for (auto& n : names) s += (s.empty() ? "" : ", ") + n;
     return s;
 }
-}  // namespace
 
-namespace {
+// The services of a run, made before the engine: the log first, since the preference store
+// and the recording mixer write to it from their start.
+struct RunServices {
+    Services services;
+    RecordingMixer* recorder = nullptr;  // offscreen runs, and a window without audio
+    SdlMixer* sdlMixer = nullptr;        // a window's sound, once it has the engine's resources
+    std::string silentReason;            // why a window plays without sound
+};
+
+RunServices MakeServices(const Options& o, bool offscreen, const char* argv0) {
+    RunServices made;
+    Services& services = made.services;
+    services.log = std::make_unique<Log>();
+    Log& log = *services.log;
+    log.SetEcho(true);
+    services.resourceRoot =
+        o.resources ? fs::path(*o.resources) : ResourceStore::DefaultRoot(Executable(argv0));
+    log.Write("Resources from " + services.resourceRoot.string());
+    services.prefs = std::make_unique<FilePreferenceStore>(
+        o.configDir ? fs::path(*o.configDir) : FilePreferenceStore::DefaultDirectory(), log);
+    if (!offscreen) {
+        auto mixer = std::make_unique<SdlMixer>();
+        if (mixer->Open()) {
+            made.sdlMixer = mixer.get();
+            services.mixer = std::move(mixer);
+        } else {
+            made.silentReason = mixer->error();
+        }
+        services.device = std::make_unique<Device>();
+    } else {
+        services.device = std::make_unique<OffscreenDevice>();
+    }
+    if (!services.mixer) {
+        // Offscreen runs record what plays; a window without audio plays silent the same way.
+        auto mixer = std::make_unique<RecordingMixer>(services.resourceRoot / "sounds");
+        mixer->AttachLog(log);
+        made.recorder = mixer.get();
+        services.mixer = std::move(mixer);
+    }
+    return made;
+}
+
+// --screenshot: the frames asked for, offscreen, then the picture.
+int RunScreenshot(Engine& engine, const Options& o) {
+    OffscreenTarget target(engine, o.width, o.height);
+    if (!target.ok()) {
+        std::cerr << "quartet: " << target.error() << "\n";
+        return 1;
+    }
+    for (int i = 0; i < o.frames; ++i) engine.Frame(1.0 / 60.0);
+    if (!target.SavePng(*o.screenshot)) {
+        std::cerr << "quartet: " << target.error() << "\n";
+        return 1;
+    }
+    EndScreenshotRun();
+    return 0;
+}
+
+// --driver: JSON commands on stdin, answers on stdout, offscreen on a virtual clock.
+int RunDriver(Engine& engine, const Options& o, RecordingMixer& recorder) {
+    OffscreenTarget target(engine, o.width, o.height);
+    if (!target.ok()) {
+        std::cerr << "quartet: " << target.error() << "\n";
+        return 1;
+    }
+    engine.Frame(1.0 / 60.0);  // first-active hooks and layouts, so the first dump is settled
+    Driver driver(engine, target, recorder);
+    return driver.Run(std::cin, std::cout);
+}
+
+// The window for players, until they quit.
+int RunWindow(Engine& engine, const Options& o) {
+    WindowOptions wo;
+    wo.software = o.software;
+    wo.stateDirectory = WindowStateFile::DefaultDirectory();
+    SdlWindow window(engine, wo);
+    if (!window.ok()) {
+        std::cerr << "quartet: " << window.error() << "\n";
+        return 1;
+    }
+    engine.log().Write(
+        "Drawing with the " + window.rendererName() + " renderer (" + window.rendererWhy() +
+        (window.declinedGl().empty()
+             ? ")"
+             : "; OpenGL here is " + window.declinedGl() + ", drawn in software too)"));
+    window.Run();
+    engine.prefs().Save();  // a clean quit keeps what changed since the last save
+    return 0;
+}
+
 int Run(int argc, char** argv) {
     auto parsed = ParseOptions(argc, argv);
     if (auto* problem = std::get_if<std::string>(&parsed)) {
@@ -102,41 +190,11 @@ int Run(int argc, char** argv) {
         return 1;
     }
 
-    Services services;
-    services.resourceRoot =
-        o.resources ? fs::path(*o.resources) : ResourceStore::DefaultRoot(Executable(argv[0]));
-    services.prefs = std::make_unique<MemoryPreferenceStore>();
-    RecordingMixer* recorder = nullptr;
-    SdlMixer* sdlMixer = nullptr;
-    std::string silentReason;
-    if (!offscreen) {
-        auto mixer = std::make_unique<SdlMixer>();
-        if (mixer->Open()) {
-            sdlMixer = mixer.get();
-            services.mixer = std::move(mixer);
-        } else {
-            silentReason = mixer->error();
-        }
-        services.device = std::make_unique<Device>();
-    } else {
-        services.device = std::make_unique<OffscreenDevice>();
-    }
-    if (!services.mixer) {
-        // Offscreen runs record what plays; a window without audio plays silent the same way.
-        auto mixer = std::make_unique<RecordingMixer>(services.resourceRoot / "sounds");
-        recorder = mixer.get();
-        services.mixer = std::move(mixer);
-    }
-    Engine engine(std::move(services));
-    engine.log().SetEcho(true);
-    engine.log().Write("Resources from " + engine.resources().root().string());
-    engine.ReplacePreferences(std::make_unique<FilePreferenceStore>(
-        o.configDir ? fs::path(*o.configDir) : FilePreferenceStore::DefaultDirectory(),
-        engine.log()));
-    if (sdlMixer) sdlMixer->Attach(engine.resources(), engine.log());
-    if (recorder) recorder->AttachLog(engine.log());
-    if (!offscreen && !silentReason.empty())
-        engine.log().Write("No audio device (" + silentReason + "): playing without sound");
+    RunServices made = MakeServices(o, offscreen, argv[0]);
+    Engine engine(std::move(made.services));
+    if (made.sdlMixer) made.sdlMixer->Attach(engine.resources(), engine.log());
+    if (!offscreen && !made.silentReason.empty())
+        engine.log().Write("No audio device (" + made.silentReason + "): playing without sound");
 
     RegisterAllScenes(engine.scenes());
     engine.random().Seed(o.seed ? *o.seed : std::random_device{}());
@@ -151,47 +209,9 @@ int Run(int argc, char** argv) {
     engine.scenes().LoadScene(*start);
     engine.Frame(0);  // builds the first scene; its creation hooks run
 
-    if (o.screenshot) {
-        OffscreenTarget target(engine, o.width, o.height);
-        if (!target.ok()) {
-            std::cerr << "quartet: " << target.error() << "\n";
-            return 1;
-        }
-        for (int i = 0; i < o.frames; ++i) engine.Frame(1.0 / 60.0);
-        if (!target.SavePng(*o.screenshot)) {
-            std::cerr << "quartet: " << target.error() << "\n";
-            return 1;
-        }
-        EndScreenshotRun();
-        return 0;
-    }
-    if (o.driver) {
-        OffscreenTarget target(engine, o.width, o.height);
-        if (!target.ok()) {
-            std::cerr << "quartet: " << target.error() << "\n";
-            return 1;
-        }
-        engine.Frame(1.0 / 60.0);  // first-active hooks and layouts, so the first dump is settled
-        Driver driver(engine, target, *recorder);
-        return driver.Run(std::cin, std::cout);
-    }
-
-    WindowOptions wo;
-    wo.software = o.software;
-    wo.stateDirectory = WindowStateFile::DefaultDirectory();
-    SdlWindow window(engine, wo);
-    if (!window.ok()) {
-        std::cerr << "quartet: " << window.error() << "\n";
-        return 1;
-    }
-    engine.log().Write(
-        "Drawing with the " + window.rendererName() + " renderer (" + window.rendererWhy() +
-        (window.declinedGl().empty()
-             ? ")"
-             : "; OpenGL here is " + window.declinedGl() + ", drawn in software too)"));
-    window.Run();
-    engine.prefs().Save();  // a clean quit keeps what changed since the last save
-    return 0;
+    if (o.screenshot) return RunScreenshot(engine, o);
+    if (o.driver) return RunDriver(engine, o, *made.recorder);
+    return RunWindow(engine, o);
 }
 }  // namespace
 

@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "hangman/hm_dictionary_loader.h"
-#include "hangman/hm_manager_access.h"
 #include "hangman/hm_round_rules.h"
 #include "platform/engine.h"
 #include "platform/unicode.h"
 #include "shell/debug_log.h"
+#include "shell/manager_access.h"
 
 void HM_GameManager::Awake() {
     Instance = this;
@@ -38,7 +38,7 @@ void HM_GameManager::Start() {
 }
 
 void HM_GameManager::LoadPreferences() {
-    const GameManager& gm = HM_Manager();
+    const GameManager& gm = CurrentManager();
     PreferenceStore& prefs = engine().prefs();
     currentScore_ = HM_Rules::SavedRound(prefs.GetInt(gm.PP_Hangman_currentScore));
     maxScore_ = HM_Rules::SavedRecord(prefs.GetInt(gm.PP_Hangman_maxScore));
@@ -67,7 +67,7 @@ void HM_GameManager::InitGame() {
 
 void HM_GameManager::ResetRounds() {
     currentScore_ = 1;
-    engine().prefs().SetInt(HM_Manager().PP_Hangman_currentScore, 1);
+    engine().prefs().SetInt(CurrentManager().PP_Hangman_currentScore, 1);
     engine().prefs().Save();
 }
 
@@ -83,7 +83,7 @@ void HM_GameManager::LoadDictionary() {
     if (!dictionaryLoader_) return;
     const auto& lists = tutorialCompleted_ ? dictionaryLoader_->dictionaries_
                                            : dictionaryLoader_->tutorialDictionaries_;
-    Texts::LanguageCode language = HM_Manager().language_;
+    Texts::LanguageCode language = CurrentManager().language_;
     const HM_Dictionaries::Dictionary* found = FindDictionary(lists, language);
     // The resource a missing list would have come from, for the log line that says so.
     std::string resource =
@@ -122,13 +122,13 @@ void HM_GameManager::LoadDictionary() {
 
 void HM_GameManager::TutorialStep() {
     if (tutoriallevel_ < HM_Rules::kMaxRound) ++tutoriallevel_;
-    engine().prefs().SetInt(HM_Manager().PP_Hangman_tutoriallevel, tutoriallevel_);
+    engine().prefs().SetInt(CurrentManager().PP_Hangman_tutoriallevel, tutoriallevel_);
     if (tutoriallevel_ > maxTutorialLevel_) EndTutorial();
 }
 
 void HM_GameManager::EndTutorial() {
     tutorialCompleted_ = true;
-    engine().prefs().SetInt(HM_Manager().PP_Hangman_tutorialCompleted, 1);
+    engine().prefs().SetInt(CurrentManager().PP_Hangman_tutorialCompleted, 1);
 }
 
 void HM_GameManager::FindLabels() {
@@ -149,7 +149,7 @@ void HM_GameManager::FindLabels() {
 
 void HM_GameManager::PrintScoreLine(TextLabel* label, const char16_t* textCode, int value) {
     if (!Game || !Game->activeSelf() || !label) return;
-    const GameManager& gm = HM_Manager();
+    const GameManager& gm = CurrentManager();
     label->font = gm.GetFont();
     label->SetText(gm.Table().GetText(gm.language_, textCode) + u" <color=#3A42A0FF>" +
                    Unicode::Number(value) + u"</color>");
@@ -166,7 +166,7 @@ void HM_GameManager::PrintMaxScore() {
 void HM_GameManager::PrintSubject() {
     TextLabel* label = themeLabel.get();
     if (!Game || !Game->activeSelf() || !label) return;
-    label->font = HM_Manager().GetFont();
+    label->font = CurrentManager().GetFont();
     label->SetText(currentWord_ ? currentWord_->subject_ : std::u16string());
 }
 

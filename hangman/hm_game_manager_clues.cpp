@@ -3,15 +3,16 @@
 #include "hangman/hm_game_manager.h"
 #include "hangman/hm_letter.h"
 #include "hangman/hm_letter_button.h"
-#include "hangman/hm_manager_access.h"
 #include "hangman/hm_round_rules.h"
 #include "platform/unicode.h"
+#include "shell/manager_access.h"
 
 void HM_GameManager::PressClueButton() {
     // The result displays cover the button; this keeps a stray press out of an ended round.
     if (!RoundInPlay()) return;
     if (availableClues_ < 1) {
-        if (AudioManager* audio = HM_Manager().audioManager_.get()) audio->PlaySound(noClueSound_);
+        if (AudioManager* audio = CurrentManager().audioManager_.get())
+            audio->PlaySound(noClueSound_);
         return;
     }
     UseClue();

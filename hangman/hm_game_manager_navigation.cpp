@@ -1,16 +1,16 @@
 // HM_GameManager: what the end of the in-scene fade does in Hangman: the language recorded when
 // the settings open, a save and perhaps a new round when they close, the next round, a restart.
 #include "hangman/hm_game_manager.h"
-#include "hangman/hm_manager_access.h"
 #include "platform/engine.h"
+#include "shell/manager_access.h"
 
 void HM_GameManager::BeforeOpenSettings() {
-    previousLanguage_ = HM_Manager().language_;
+    previousLanguage_ = CurrentManager().language_;
 }
 
 void HM_GameManager::AfterCloseSettings() {
     engine().prefs().Save();
-    if (HM_Manager().language_ != previousLanguage_) InitGame();
+    if (CurrentManager().language_ != previousLanguage_) InitGame();
 }
 
 void HM_GameManager::PerformAction(HM_GameAction action) {

@@ -4,10 +4,10 @@
 #include "hangman/hm_game_manager.h"
 #include "hangman/hm_letter.h"
 #include "hangman/hm_letter_button.h"
-#include "hangman/hm_manager_access.h"
 #include "hangman/hm_round_rules.h"
 #include "platform/engine.h"
 #include "platform/widgets/picture.h"
+#include "shell/manager_access.h"
 
 namespace {
 HM_Letter* SlotOf(const Ref<SceneNode>& slot) {
@@ -113,7 +113,7 @@ void HM_GameManager::LetraMal() {
 }
 
 void HM_GameManager::WellDone() {
-    const GameManager& gm = HM_Manager();
+    const GameManager& gm = CurrentManager();
     PreferenceStore& prefs = engine().prefs();
     currentScore_ = HM_Rules::NextRound(currentScore_);
     bool newRecord = maxScore_ < currentScore_;

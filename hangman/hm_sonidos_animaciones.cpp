@@ -1,11 +1,11 @@
 // Animation sound hooks over the sound switch of the audio manager.
 #include "hm_sonidos_animaciones.h"
 
-#include "hangman/hm_manager_access.h"
+#include "shell/manager_access.h"
 
 namespace {
 bool SoundOn() {
-    const GameManager& gm = HM_Manager();
+    const GameManager& gm = CurrentManager();
     return !gm.audioManager_ || gm.audioManager_->volume;
 }
 }  // namespace

@@ -10,8 +10,9 @@
 #include "widgets/layout.h"
 
 Engine::Engine(Services services)
-    : prefs_(std::move(services.prefs)),
-      resources_(services.resourceRoot, log_),
+    : log_(services.log ? std::move(services.log) : std::make_unique<Log>()),
+      prefs_(std::move(services.prefs)),
+      resources_(services.resourceRoot, *log_),
       mixer_(std::move(services.mixer)),
       device_(std::move(services.device)),
       loader_(*this),
@@ -247,7 +248,7 @@ void Engine::Frame(double dt) {
         if (Component* c = ref.get(); c && c->IsActiveAndEnabled())
             RunHook(*c, "Update", &Component::Update);
     focus_->MoveByKeys();
-    delayed_.RunDue(time_, log_);                                        // 4
+    delayed_.RunDue(time_, *log_);                                       // 4
     for (auto& p : OfKind<AnimationPlayer>(Component::Kind::Animation))  // 5
         if (p && p->enabled()) p->Advance(static_cast<float>(dt));
     mixer_->Advance(time_);

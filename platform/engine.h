@@ -52,6 +52,9 @@ inline Vec2 CanvasFor(int pixelWidth, int pixelHeight) {
 struct DrawItem;
 
 struct Services {
+    // Made first when the other services write to it from their start (a preference store that
+    // reads its file); without one the engine makes its own.
+    std::unique_ptr<Log> log;
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<Mixer> mixer;
     std::unique_ptr<Device> device;
@@ -65,7 +68,7 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    Log& log() { return log_; }
+    Log& log() { return *log_; }
     Random& random() { return random_; }
     PreferenceStore& prefs() { return *prefs_; }
     // Backends whose store needs the engine's log install it right after construction.
@@ -190,7 +193,7 @@ class Engine {
     void TearDown(SceneNode& node);
     void ClearTree(SceneNode& root);
 
-    Log log_;
+    std::unique_ptr<Log> log_;
     Random random_;
     std::unique_ptr<PreferenceStore> prefs_;
     ResourceStore resources_;

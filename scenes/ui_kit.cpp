@@ -385,6 +385,16 @@ PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& 
                                   {x, y, flagW, flagH});
         flag->AddComponent<Picture>("Flags/" + Texts::LanguageName(Texts::kAllLanguages[i]));
         flag->AddComponent<Button>()->clickSound = kClickSound;
+        // The language's own name under its flag, in a face that draws every alphabet.
+        static const char16_t* const kOwnNames[] = {u"English",   u"Español",  u"Français",
+                                                    u"Português", u"Русский",  u"Deutsch",
+                                                    u"Italiano",  u"Indonesia"};
+        TextLabel* own = AddPlainLabel(*flag, "Name", {-20, flagH + 20, flagW + 40, 40},
+                                       kOwnNames[i], LabelStyle(28, kInk));
+        own->font = kRussianPlainFont;
+        own->wrap = false;
+        own->autoSize = true;
+        own->raycastTarget = false;
         s.flags.push_back(flag);
     }
 

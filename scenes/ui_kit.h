@@ -81,7 +81,9 @@ inline constexpr float kFadeSeconds = 0.35f;
 inline const Font kPlainFont{"fonts/Quicksand-Bold"};
 inline const Font kProFont{"fonts/Comfortaa-Bold"};
 inline const Font kRussianPlainFont{"fonts/OpenSans-SemiBold"};
-inline const Font kRussianProFont{"fonts/OpenSans-ExtraBold"};
+// Comfortaa draws Cyrillic too, so Russian titles keep the look of the Latin ones (and
+// "Quartet" stays itself); Quicksand has no Cyrillic, so plain Russian text takes Open Sans.
+inline const Font kRussianProFont{"fonts/Comfortaa-Bold"};
 
 inline const SoundClip kClickSound{"ui_click"};
 inline const SoundClip kMarkerSound{"marker_select"};

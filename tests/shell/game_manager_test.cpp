@@ -50,7 +50,7 @@ TEST(GameManagerCreation, StoredRussianSelectsBothRussianFonts) {
     w.Launched("RU");
     w.Load("Game");
     EXPECT_EQ(w.gm()->GetFont().name, "fonts/OpenSans-SemiBold");
-    EXPECT_EQ(w.gm()->GetProFont().name, "fonts/OpenSans-ExtraBold");
+    EXPECT_EQ(w.gm()->GetProFont().name, "fonts/Comfortaa-Bold");
 }
 
 TEST(GameManagerCreation, OnlyExactlyOneMeansSoundOn) {

@@ -38,7 +38,7 @@ TEST(MenuLabels, SwitchToRussianOnTheNextFrameWithTheRussianFonts) {
         EXPECT_EQ(shown->text(), table.GetText(LanguageCode::RU, label->textCode))
             << Engine::PathOf(label->node());
         EXPECT_EQ(shown->font.name,
-                  label->textComponent ? "fonts/OpenSans-SemiBold" : "fonts/OpenSans-ExtraBold")
+                  label->textComponent ? "fonts/OpenSans-SemiBold" : "fonts/Comfortaa-Bold")
             << Engine::PathOf(label->node());
     }
     EXPECT_EQ(record->textComponent->text(), u"Рекорд <color=#3A42A0FF>9</color>");

@@ -211,7 +211,7 @@ TEST(Splash, PlaysItsJingleThenLoadsTheMenu) {
     w.Load("Splash");
     EXPECT_EQ(w.Find("Intro/Title")->GetComponent<TextLabel>()->text(), u"Quartet");
     EXPECT_EQ(w.Find("Intro/Premium")->GetComponent<TextLabel>()->font.name,
-              "fonts/OpenSans-ExtraBold");
+              "fonts/Comfortaa-Bold");
     w.Seconds(0.5);
     EXPECT_THAT(w.Heard(), ElementsAre("splash_jingle"));
     w.Seconds(2.5);

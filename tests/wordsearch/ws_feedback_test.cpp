@@ -1,6 +1,9 @@
 // What a drag tells the player: the letters under the line are lifted while it is drawn, a line
 // let go on no word pales away with a sound of its own, and a found word's entry takes its
 // line's colour with a little pop.
+#include <algorithm>
+
+#include "platform/render_list.h"
 #include "platform/widgets/sprite_drawing.h"
 #include "wordsearch/ws_shuffle.h"
 #include "ws_world.h"
@@ -67,6 +70,15 @@ TEST(WordSearchFeedback, AFoundWordsEntryTakesItsLinesColourAndPops) {
         w.Find(placed[k]);
         SceneNode* entry = w.Entries()[k];
         ASSERT_TRUE(w.Ticked(entry));
+        // The word stays readable: it is drawn after its wash, the stroke after the word.
+        const std::vector<DrawItem> order = DrawOrder(*w.engine);
+        auto at = [&](const SceneNode* n) {
+            return std::find_if(order.begin(), order.end(),
+                                [&](const DrawItem& d) { return d.node == n; }) -
+                   order.begin();
+        };
+        EXPECT_LT(at(entry->Find("Image/Wash")), at(entry));
+        EXPECT_GT(at(entry->Find("Image/Strike")), at(entry));
         EXPECT_EQ(entry->Find("Image/Wash")->GetComponent<SpriteDrawing>()->color, line);
         auto* anim = entry->GetComponent<AnimationPlayer>();
         EXPECT_EQ(anim->currentState(), "Found");

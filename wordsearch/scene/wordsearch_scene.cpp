@@ -75,9 +75,14 @@ SceneNode* BuildWordTemplate(Engine& engine) {
     SceneNode* image = entry->AddChild("Image");
     image->Stretch();
     // The wash takes the colour of the word's line when it is ticked.
+    // The word draws over its wash and under its stroke and tick.
+    entry->order = ui::kContentLayer + 1;
+    image->order = ui::kContentLayer;
     AddShape(*image, "Wash", {0, 4, 310, 70}, ui::kSuccess.WithAlpha(0.25f), 35);
-    AddShape(*image, "Strike", {24, 37, 262, 6}, ui::kInk.WithAlpha(0.6f), 3);
-    ui::AddPicture(*image, "Tick", {272, -8, 44, 44}, "WordSearch/tick");
+    AddShape(*image, "Strike", {24, 37, 262, 6}, ui::kInk.WithAlpha(0.6f), 3)->node().order =
+        ui::kContentLayer + 2;
+    ui::AddPicture(*image, "Tick", {272, -8, 44, 44}, "WordSearch/tick")->node().order =
+        ui::kContentLayer + 2;
     image->SetActive(false);
     // Ticked: the wash swells in from the middle and the word gives a small bounce.
     auto* anim = entry->AddComponent<AnimationPlayer>();
