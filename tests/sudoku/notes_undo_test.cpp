@@ -17,7 +17,9 @@ std::string AllOpenLine() {
 }
 
 struct OpenBoard {
-    TempResources files{"notes"};
+    // A folder for each test: the test programs run side by side.
+    TempResources files{std::string("notes_") +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name()};
     std::unique_ptr<SudokuWorld> world;
     explicit OpenBoard(int difficulty = 0) {
         for (const char* f : {"easy", "intermediate", "expert"})

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include "platform/engine.h"
@@ -28,11 +30,13 @@ inline int Solution(int row, int col) {
 }
 
 // A resources folder of its own for one test: the fixtures' text table and the puzzle files
-// the test writes.
+// the test writes. Named after the process and the test, since ctest runs tests side by side.
 struct TempResources {
     std::filesystem::path root;
     explicit TempResources(const std::string& name) {
-        root = std::filesystem::temp_directory_path() / ("quartet_sudoku_" + name);
+        root = std::filesystem::temp_directory_path() /
+               ("quartet_sudoku_" + name + "_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Sudokus");
         std::filesystem::copy(QUARTET_TEST_FIXTURES "/sudoku/Texts.csv", root / "Texts.csv");
