@@ -42,4 +42,8 @@ void BuildSplashScene(Engine&, SceneNode& root) {
     clip.Event(0.1f, "PlaySound").Event(2.6f, "StopSound").Event(2.8f, "GoToScene");
     anim->states["Intro"] = state;
     anim->initialState = "Intro";
+
+    // Landscape: the emblem on the left, the title and second line beside it.
+    ui::AddLandscapeArrangement(
+        root, {{"Intro/Logo", 240, 250}, {"Intro/Title", 900, 360}, {"Intro/Premium", 900, 550}});
 }

@@ -18,7 +18,7 @@
 #include "platform/sdl/sdl_system.h"
 #include "platform/web/web_device.h"
 #include "platform/web/web_window.h"
-#include "scenes/registry.h"
+#include "app/registry.h"
 
 extern "C" void quartet_js_frame_time(double ms);
 

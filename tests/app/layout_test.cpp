@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/registry.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/font_cache.h"
 #include "platform/sdl/letterbox.h"
@@ -20,7 +21,6 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/collider.h"
 #include "platform/widgets/text_label.h"
-#include "app/registry.h"
 #include "wordsearch/ws_word_search_letter.h"
 
 namespace {
@@ -200,3 +200,45 @@ TEST_F(LayoutTest, EveryScenePlaysOpensItsSettingsAndEndsItsRoundsInsideTheWindo
 }
 
 }  // namespace
+
+namespace {
+// Every node's placement, in tree order, to compare two moments of one scene.
+std::vector<std::string> Placements(Engine& engine) {
+    std::vector<std::string> out;
+    for (SceneNode* root : engine.Roots())
+        root->Walk(true, [&](const SceneNode& n) {
+            std::ostringstream s;
+            s << Engine::PathOf(n) << " " << n.anchorMin.x << "," << n.anchorMin.y << " "
+              << n.anchorMax.x << "," << n.anchorMax.y << " " << n.pivot.x << "," << n.pivot.y
+              << " " << n.position.x << "," << n.position.y << " " << n.size.x << "," << n.size.y
+              << " " << n.fit;
+            out.push_back(s.str());
+            return true;
+        });
+    return out;
+}
+}  // namespace
+
+// Turning the window to landscape and back, as a resize does, puts every node of every scene
+// back exactly where portrait had it, and landscape moves something.
+TEST(LayoutSwitch, ATurnToLandscapeAndBackLeavesThePortraitArrangementAsBuilt) {
+    std::vector<const char*> scenes(std::begin(kScenes), std::end(kScenes));
+    scenes.push_back("Splash");
+    for (const char* scene : scenes) {
+        SCOPED_TRACE(scene);
+        auto engine = MakeHeadlessEngine({QUARTET_TEST_RESOURCES, std::nullopt, "English"});
+        engine->prefs().SetInt("Launched", 1);
+        RegisterAllScenes(engine->scenes());
+        engine->scenes().LoadScene(scene);
+        engine->Frame(0);
+        AdvanceSeconds(*engine, 1);
+        const std::vector<std::string> portrait = Placements(*engine);
+        engine->SetCanvasSize(kLandscapeCanvas);
+        ASSERT_TRUE(engine->WantsFrames());
+        engine->Frame(1.0 / 60);
+        EXPECT_NE(Placements(*engine), portrait);
+        engine->SetCanvasSize(kPortraitCanvas);
+        engine->Frame(1.0 / 60);
+        EXPECT_EQ(Placements(*engine), portrait);
+    }
+}
