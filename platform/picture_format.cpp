@@ -215,41 +215,51 @@ struct Reach2D {
     Reach2D Then(Reach2D o) const { return {scale * o.scale, scale * o.shift + o.scale * shift}; }
 };
 
-// A transform list's bound. A function is read as the rasteriser reads it, by the first of
-// the names it knows; as every name in the words before its numbers is allowed for, any
-// one it may read instead is covered.
-Reach2D TransformReach(std::string_view s) {
+// A transform list's bound, read as the rasteriser reads it: from each name it knows, the
+// numbers up to the next ')'. Nothing when it would take a function of too few numbers, or of
+// no closing ')', from memory it never wrote.
+std::optional<Reach2D> TransformReach(std::string_view s) {
+    enum Kind { Matrix, Translate, Scale, Rotate, Skew };
+    static constexpr std::pair<std::string_view, Kind> kNames[] = {
+        {"matrix", Matrix}, {"translate", Translate}, {"scale", Scale},
+        {"rotate", Rotate}, {"skewX", Skew},          {"skewY", Skew}};
+    static constexpr size_t kMost[] = {6, 2, 2, 3, 1};
     Reach2D total;
-    for (size_t open; (open = s.find('(')) != std::string_view::npos;) {
-        const std::string_view words = s.substr(0, open);
-        s.remove_prefix(open + 1);
-        std::string_view args = s.substr(0, s.find(')'));
-        s.remove_prefix(args.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        const std::string_view rest = s.substr(i);
+        const auto known = std::find_if(std::begin(kNames), std::end(kNames),
+                                        [&](auto& n) { return rest.starts_with(n.first); });
+        if (known == std::end(kNames)) continue;
+        const size_t open = rest.find('('), close = rest.find(')', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) return std::nullopt;
+        std::string_view args = rest.substr(open + 1, close - open - 1);
+        const Kind kind = known->second;
         double n[6] = {};
-        for (size_t k = 0; !args.empty();) {
-            const size_t before = args.size();
-            const double v = ScanNumber(args);
-            if (before == args.size())
+        size_t count = 0;
+        while (!args.empty() && count <= kMost[kind]) {
+            const char c = args[0];
+            if (c == '-' || c == '+' || c == '.' || IsDigit(c)) {
+                const double v = std::fabs(ScanNumber(args));
+                if (count < 6) n[count] = v;
+                ++count;
+            } else {
                 args.remove_prefix(1);
-            else if (k < 6)
-                n[k++] = std::fabs(v);
+            }
         }
-        auto has = [&](std::string_view name) {
-            return words.find(name) != std::string_view::npos;
-        };
+        if (count > kMost[kind]) continue;  // the rasteriser skips a function of too many
+        if (count == 0 || (kind == Matrix && count != 6) || (kind == Rotate && count == 2))
+            return std::nullopt;
         const double turn = n[0] * std::numbers::pi / 180;
         const double rotation = std::fabs(std::cos(turn)) + std::fabs(std::sin(turn));
         Reach2D f;
-        auto cover = [&](double scale, double shift) {
-            f.scale = std::max({f.scale, scale, 1.0});
-            f.shift = std::max(f.shift, shift);
-        };
-        if (has("matrix")) cover(n[0] + n[1] + n[2] + n[3], n[4] + n[5]);
-        if (has("translate")) cover(1, n[0] + n[1]);
-        if (has("scale")) cover(std::max(n[0], n[1]), 0);
-        if (has("rotate")) cover(rotation, (1 + rotation) * (n[1] + n[2]));
-        if (has("skew")) cover(1 + std::fabs(std::tan(turn)), 0);
+        if (kind == Matrix) f = {n[0] + n[1] + n[2] + n[3], n[4] + n[5]};
+        if (kind == Translate) f = {1, n[0] + n[1]};
+        if (kind == Scale) f = {std::max(n[0], n[1]), 0};
+        if (kind == Rotate) f = {rotation, (1 + rotation) * (n[1] + n[2])};
+        if (kind == Skew) f = {1 + std::fabs(std::tan(turn)), 0};
+        f.scale = std::max(f.scale, 1.0);
         total = total.Then(f);
+        i += close;  // at its ')', which the loop steps past
     }
     return total;
 }
@@ -307,10 +317,15 @@ void AddReach(const Element& e, Reach& reach) {
     }
 }
 
-Reach2D OwnTransform(const Element& e) {
+// The bound of an element's transform; a gradient's is only checked to be readable.
+Reach2D OwnTransform(const Element& e, bool& unreadable) {
     Reach2D reach;
-    for (auto& [name, value] : e.attrs)
-        if (name == "transform") reach = reach.Then(TransformReach(value));
+    for (auto& [name, value] : e.attrs) {
+        if (name != "transform" && name != "gradientTransform") continue;
+        std::optional<Reach2D> own = TransformReach(value);
+        unreadable |= !own;
+        if (own && name == "transform") reach = reach.Then(*own);
+    }
     return reach;
 }
 
@@ -326,6 +341,7 @@ PictureInfo ProbeSvg(std::string_view text) {
     // rasteriser keeps to the end; and the largest any shape is drawn through.
     std::vector<Reach2D> groups;
     Reach2D svgTransform, shapeTransform;
+    bool unreadableTransform = false;
     Reach reach;
     size_t mark = 0;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -342,7 +358,7 @@ PictureInfo ProbeSvg(std::string_view text) {
                 return info;
             }
             if (e->start) {
-                const Reach2D own = OwnTransform(*e);
+                const Reach2D own = OwnTransform(*e, unreadableTransform);
                 const Reach2D inGroup = (groups.empty() ? Reach2D{} : groups.back()).Then(own);
                 const Reach2D chain = svgTransform.Then(inGroup);
                 const bool shape = CountWork(*e, info);
@@ -398,6 +414,9 @@ PictureInfo ProbeSvg(std::string_view text) {
     double ratio = std::max(info.width / info.height, info.height / info.width);
     if (!(ratio <= 64))
         info.fault = "has extreme proportions (" + Pixels(info.width, info.height) + ")";
+    else if (unreadableTransform)
+        info.fault =
+            "has a transform the rasteriser cannot read safely (too few numbers or no ')')";
     else if (std::find(gradientStops.begin(), gradientStops.end(), 1) != gradientStops.end())
         // The rasteriser fills a one-stop gradient's colours from 256 stops it does not have.
         info.fault = "has a gradient of one stop, which the rasteriser cannot draw safely";

@@ -72,6 +72,8 @@ TEST_F(PictureFaults, EachReproducerIsRefusedOnceWithItsFault) {
         // A gradient cut into another tag leaves one of a single stop, whose colours the
         // rasteriser reads from past its block: the picture differed from draw to draw.
         {"svg_nondeterministic_raster.svg", "onestop.svg", "a gradient of one stop"},
+        // A transform cut off before its ')' is applied with numbers the rasteriser never read.
+        {"svg_transform_unclosed.svg", "unclosed.svg", "a transform the rasteriser cannot read"},
     };
     for (const Case& c : cases)
         Write(c.as, Read(fs::path(QUARTET_TEST_FIXTURES "/../fuzz/corpus/picture") / c.reproducer));
@@ -83,6 +85,9 @@ TEST_F(PictureFaults, EachReproducerIsRefusedOnceWithItsFault) {
           "<svg width=\"10\" height=\"10\"><defs><linearGradient id=\"g\"><stop "
           "offset=\"0\" stop-color=\"#fff\"/></linearGradient></defs><rect "
           "width=\"10\" height=\"10\" fill=\"url(#g)\"/></svg>");
+    Write("noscale.svg",
+          "<svg width=\"10\" height=\"10\"><rect transform=\"scale()\" width=\"5\" "
+          "height=\"5\"/></svg>");
     ResourceStore resources(root_, log_);
     PictureCache cache(renderer_, resources, log_);
     std::vector<std::pair<std::string, std::string>> all;
@@ -90,6 +95,7 @@ TEST_F(PictureFaults, EachReproducerIsRefusedOnceWithItsFault) {
     all.emplace_back("giant", "extreme proportions");
     all.emplace_back("sliver", "extreme proportions");
     all.emplace_back("stop", "a gradient of one stop");
+    all.emplace_back("noscale", "a transform the rasteriser cannot read");
     for (auto& [name, fault] : all) {
         SCOPED_TRACE(name);
         for (float size : {40.0f, 4000.0f, 40.0f})
