@@ -337,6 +337,7 @@ PictureInfo ProbeSvg(std::string_view text) {
     SvgSize size;
     bool inTag = false, sawRoot = false, closed = false, inDefs = false;
     std::vector<size_t> gradientStops;  // of every gradient, in order
+    bool oneStopShape = false;          // a shape drawn while the last gradient had one stop
     // Transforms: of the open groups, each with those it is in; of svg elements, which the
     // rasteriser keeps to the end; and the largest any shape is drawn through.
     std::vector<Reach2D> groups;
@@ -369,7 +370,9 @@ PictureInfo ProbeSvg(std::string_view text) {
                 if (e->name == "svg") svgTransform = svgTransform.Then(own);
                 if (e->name == "g" && !e->end) groups.push_back(inGroup);
                 // Stops go to the gradient begun last, wherever they stand, as the rasteriser
-                // reads them.
+                // reads them; a shape takes a copy of its gradient's stops as they are then.
+                if (shape && !gradientStops.empty() && gradientStops.back() == 1)
+                    oneStopShape = true;
                 if (e->name == "linearGradient" || e->name == "radialGradient")
                     gradientStops.push_back(0);
                 else if (e->name == "stop" && !gradientStops.empty())
@@ -417,7 +420,8 @@ PictureInfo ProbeSvg(std::string_view text) {
     else if (unreadableTransform)
         info.fault =
             "has a transform the rasteriser cannot read safely (too few numbers or no ')')";
-    else if (std::find(gradientStops.begin(), gradientStops.end(), 1) != gradientStops.end())
+    else if (oneStopShape ||
+             std::find(gradientStops.begin(), gradientStops.end(), 1) != gradientStops.end())
         // The rasteriser fills a one-stop gradient's colours from 256 stops it does not have.
         info.fault = "has a gradient of one stop, which the rasteriser cannot draw safely";
     else if (info.pathNumbers > kMaxSvgPathNumbers)

@@ -72,6 +72,8 @@ TEST_F(PictureFaults, EachReproducerIsRefusedOnceWithItsFault) {
         // A gradient cut into another tag leaves one of a single stop, whose colours the
         // rasteriser reads from past its block: the picture differed from draw to draw.
         {"svg_nondeterministic_raster.svg", "onestop.svg", "a gradient of one stop"},
+        // The gradient's second stop comes after shapes that were given it with one.
+        {"svg_stop_after_shape.svg", "latestop.svg", "a gradient of one stop"},
         // A transform cut off before its ')' is applied with numbers the rasteriser never read.
         {"svg_transform_unclosed.svg", "unclosed.svg", "a transform the rasteriser cannot read"},
     };
