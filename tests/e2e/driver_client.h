@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +57,19 @@ inline Env DeviceLocale(const std::string& lang) {
     }
     env.emplace_back("LANG", lang);
     return env;
+}
+
+// Row and column step of each Word Search direction, by its number in the tree dump.
+inline constexpr std::array<std::pair<int, int>, 8> kWordSearchSteps{
+    {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}}};
+
+// An empty folder of this process's own, <group>-<pid>/<name> under the temporary folder.
+inline std::filesystem::path FreshDir(const std::string& group, const std::string& name) {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / (group + "-" + std::to_string(getpid())) / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
 }
 
 struct ProcessResult {
