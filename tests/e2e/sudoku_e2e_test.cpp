@@ -542,7 +542,8 @@ TEST_F(SudokuE2E, AHardPuzzleSolvedWithNotesAndUndo) {
     }
     int steps = depth();
     EXPECT_EQ(steps, static_cast<int>(2 * ((empty.size() + 2) / 3)));
-    for (int j = 0; j < 81; ++j) ASSERT_EQ(notesOf(q->Read(), j), notes[static_cast<size_t>(j)]);
+    const Board pencilled = q->Read();
+    for (int j = 0; j < 81; ++j) ASSERT_EQ(notesOf(pencilled, j), notes[static_cast<size_t>(j)]);
 
     for (size_t k = 0; k < empty.size(); ++k) {
         const int i = empty[k], d = b.Correct(i);
