@@ -7,7 +7,7 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/scene_node.h"
-#include "wordsearch/ws_grid_types.h"
+#include "wordsearch/ws_directions.h"
 
 struct RowCol {
     int row_ = 0, col_ = 0;
