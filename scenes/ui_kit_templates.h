@@ -30,7 +30,7 @@ ResultCardNodes BuildResultCard(SceneNode& parent, const ResultCard& result);
 
 template <class Hooks>
 ResultCardNodes AddResultCard(SceneNode& parent, const ResultCard& result,
-                              SceneController& controller) {
+                              GameNavigationBase& controller) {
     ResultCardNodes nodes = detail::BuildResultCard(parent, result);
     nodes.display->AddComponent<SoundSource>();
     auto* hooks = nodes.display->AddComponent<Hooks>();
@@ -57,7 +57,7 @@ SceneNode* AddFade(SceneNode& parent, std::string name, FadeKind kind, FadeOptio
 
 template <class Hooks>
 SceneNode* AddControllerFade(SceneNode& parent, std::string name, FadeKind kind,
-                             const FadeOptions& options, SceneController& controller) {
+                             const FadeOptions& options, GameNavigationBase& controller) {
     SceneNode* fade = AddFade<Hooks>(parent, std::move(name), kind, options);
     fade->GetComponent<Hooks>()->controller = &controller;
     return fade;
@@ -101,7 +101,7 @@ SettingsPanelNodes<Panel> BuildSettingsPanel(SceneNode& parent,
 }
 
 template <class Panel, class Flag, class Hooks>
-SettingsPanelNodes<Panel> AddNavigation(SceneNode& parent, SceneController& controller,
+SettingsPanelNodes<Panel> AddNavigation(SceneNode& parent, GameNavigationBase& controller,
                                         const NavigationOptions& options) {
     SettingsPanelOptions panelOptions = options.panel;
     // A panel with difficulties names its own row of buttons and the fields that hold them.
