@@ -67,17 +67,17 @@ class HM_GameManager : public GameNavigation<HM_GameAction> {
     std::vector<Ref<SceneNode>> wordLetters_;
     std::optional<HM_Dictionaries::Word> currentWord_;  // none until the first round
 
-    // The labels the controller writes, handed over by the scene builder. One left unset is
-    // looked up under Game at the start, by its usual name, with one log line if it is not
-    // there either.
-    struct Labels {
+    // What this program adds to the named fields, handed over by the scene builder: the labels
+    // the controller writes. One left unset is looked up under Game at the start, by its usual
+    // name, with one log line if it is not there either.
+    struct Parts {
         Ref<TextLabel> scoreLabel;      // "CanvasConstantSize/ScoreText"
         Ref<TextLabel> recordLabel;     // "CanvasConstantSize/RecordText"
         Ref<TextLabel> themeLabel;      // "CanvasConstantSize/ThemeText"
         Ref<TextLabel> clueCountLabel;  // "CanvasConstantSize/Clue/RewardedIcon/Text"
     };
-    void SetLabels(const Labels& labels) { labels_ = labels; }
-    const Labels& labels() const { return labels_; }
+    void SetParts(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
 
     // Round.
     void InitGame();
@@ -145,6 +145,6 @@ class HM_GameManager : public GameNavigation<HM_GameAction> {
     void FindLabels();
     void PrintScoreLine(TextLabel* label, const char16_t* textCode, int value);
 
-    Labels labels_;
+    Parts parts_;
     uint32_t fallbackLogged_ = 0;  // languages already reported as played in English
 };

@@ -20,8 +20,8 @@ using namespace hangman_scene;
 namespace {
 
 // Returns the labels it made for the controller to write.
-HM_GameManager::Labels BuildTopBar(SceneNode& constant, HM_GameManager& controller) {
-    HM_GameManager::Labels labels;
+HM_GameManager::Parts BuildTopBar(SceneNode& constant, HM_GameManager& controller) {
+    HM_GameManager::Parts labels;
     ui::AddRoundButton(constant, "HomeButton", {48, 48, 160, 160}, ui::kIndigo, "UI/icon_home")
         ->Bind(&controller, "PressHomeButton");
     ui::AddRoundButton(constant, "SettingsButton", {872, 48, 160, 160}, ui::kIndigo,
@@ -70,10 +70,10 @@ void BuildHangmanScene(Engine& engine, SceneNode& root) {
     BuildBoard(engine, *game, *controller);
     SceneNode* constant = game->AddChild("CanvasConstantSize");
     constant->Stretch();
-    HM_GameManager::Labels labels = BuildTopBar(*constant, *controller);
+    HM_GameManager::Parts labels = BuildTopBar(*constant, *controller);
     labels.clueCountLabel = ui::AddClueButton(*constant, {870, 690, 160, 160}, ui::kAmber,
                                                    *controller, "PressClueButton", u"hm_clue");
-    controller->SetLabels(labels);
+    controller->SetParts(labels);
 
     BuildClosingAnimations(root, *controller);
     BuildResults(root, *controller);

@@ -128,15 +128,15 @@ TEST(HangmanFaults, ALabelTheSceneLostIsFoundByNameOrReportedOnceAtTheStart) {
     // The builder's reference to the score label is dropped: the usual name still finds it.
     // The theme label is renamed as well: one log line, and the rounds go on without it.
     HangmanWorld w({}, [](HM_GameManager& c) {
-        HM_GameManager::Labels labels = c.labels();
+        HM_GameManager::Parts labels = c.parts();
         labels.scoreLabel = nullptr;
         labels.themeLabel->node().name = "Renamed";
         labels.themeLabel = nullptr;
-        c.SetLabels(labels);
+        c.SetParts(labels);
     });
     w.EnterHangman();
-    ASSERT_NE(w.hm().labels().scoreLabel.get(), nullptr);
-    EXPECT_THAT(U8(w.hm().labels().scoreLabel->text()), ::testing::HasSubstr("3A42A0FF>1<"));
+    ASSERT_NE(w.hm().parts().scoreLabel.get(), nullptr);
+    EXPECT_THAT(U8(w.hm().parts().scoreLabel->text()), ::testing::HasSubstr("3A42A0FF>1<"));
     EXPECT_EQ(LinesMentioning(w.engine->log().Lines(), "no label"), 1);
     w.hm().RestartButtonPressed();
     w.Seconds(2);
