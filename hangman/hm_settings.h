@@ -14,12 +14,6 @@ class HM_Settings final : public SettingsBase {
     Ref<SceneNode> NoButton;
     Ref<TextLabel> versionText;
 
-    void OnCloned(const CloneContext& ctx) override {
-        ctx.Remap(YesButton);
-        ctx.Remap(NoButton);
-        ctx.Remap(versionText);
-    }
-
   protected:
     SceneNode* SoundOnButton() const override { return YesButton.get(); }
     SceneNode* SoundOffButton() const override { return NoButton.get(); }

@@ -19,7 +19,7 @@
 //   };
 // Difficulty panels (DifficultySettings, standard_settings.h) list their choices in one table
 // and override RefreshDifficulty (step 1 of Initialize); AfterLanguagePress covers the Sudoku
-// panel's relabelling. Remember OnCloned for the Refs.
+// panel's relabelling.
 //
 // Every change made in a panel (sound, language, difficulty) is saved at once, so a program
 // that is killed or crashes right after it still has it on the next start.

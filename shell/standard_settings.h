@@ -33,12 +33,6 @@ class StandardSettings : public SettingsBase {
     Ref<SceneNode> noButton;
     Ref<TextLabel> versionText;
 
-    void OnCloned(const CloneContext& ctx) override {
-        ctx.Remap(yesButton);
-        ctx.Remap(noButton);
-        ctx.Remap(versionText);
-    }
-
   protected:
     SceneNode* SoundOnButton() const override { return yesButton.get(); }
     SceneNode* SoundOffButton() const override { return noButton.get(); }
@@ -97,12 +91,6 @@ class DifficultySettings : public StandardSettings {
             return t;
         }();
         return table;
-    }
-
-    void OnCloned(const CloneContext& ctx) override {
-        StandardSettings::OnCloned(ctx);
-        for (const auto& c : Panel::kDifficulties.choices)
-            ctx.Remap(static_cast<Panel&>(*this).*c.button);
     }
 
   protected:

@@ -186,21 +186,6 @@ void SU_GameManager::Expose(nlohmann::json& out) const {
     out["catalogues"] = {easy_.size(), medium_.size(), hard_.size()};
 }
 
-void SU_GameManager::OnCloned(const CloneContext& ctx) {
-    SceneController::OnCloned(ctx);
-    ctx.Remap(DebugObject);
-    ctx.Remap(debugText_);
-    ctx.Remap(Game);
-    ctx.Remap(casillaTemplate);
-    ctx.Remap(gamePanel);
-    ctx.Remap(winScene);
-    ctx.Remap(winAnimator);
-    ctx.Remap(loseScene);
-    ctx.Remap(loseAnimator);
-    ctx.Remap(clueCountLabel);
-    ctx.Remap(difficultyLabel);
-}
-
 void SU_GameManager::AfterCloseSettings() {
     if (difficulty_ != previousDifficulty_) InitGame();
 }

@@ -134,7 +134,6 @@ class WS_GameManager : public GameNavigation<WS_GameAction> {
 
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 
   protected:
     void BeforeOpenSettings() override;

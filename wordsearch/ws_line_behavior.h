@@ -28,9 +28,4 @@ class WS_LineBehavior : public Component {
     Directions GetWordDirection() const;
 
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override {
-        ctx.Remap(start_);
-        ctx.Remap(line_);
-        ctx.Remap(end_);
-    }
 };
