@@ -186,7 +186,7 @@ struct ResultCardNodes {
 };
 template <class Hooks>
 ResultCardNodes AddResultCard(SceneNode& parent, const ResultCard& result,
-                              SceneController& controller);
+                              GameNavigationBase& controller);
 
 // A pop-in: the scale of the node (or of its child at `target`) starts at `from`, passes `peak`
 // at `peakTime` and settles at full size at `duration`, raising PlaySound as it starts unless
@@ -259,7 +259,7 @@ struct NavigationOptions {
     SettingsPanelOptions panel;
 };
 template <class Panel, class Flag, class Hooks>
-SettingsPanelNodes<Panel> AddNavigation(SceneNode& parent, SceneController& controller,
+SettingsPanelNodes<Panel> AddNavigation(SceneNode& parent, GameNavigationBase& controller,
                                         const NavigationOptions& options = {});
 
 }  // namespace ui

@@ -35,7 +35,7 @@ ResultCardNodes BuildResultCard(SceneNode& parent, const ResultCard& result);
 
 template <class Hooks>
 ResultCardNodes AddResultCard(SceneNode& parent, const ResultCard& result,
-                              SceneController& controller) {
+                              GameNavigationBase& controller) {
     ResultCardNodes nodes = detail::BuildResultCard(parent, result);
     nodes.display->AddComponent<SoundSource>();
     auto* hooks = nodes.display->AddComponent<Hooks>();
@@ -62,7 +62,7 @@ SceneNode* AddFade(SceneNode& parent, std::string name, FadeKind kind, FadeOptio
 
 template <class Hooks>
 SceneNode* AddControllerFade(SceneNode& parent, std::string name, FadeKind kind,
-                             const FadeOptions& options, SceneController& controller) {
+                             const FadeOptions& options, GameNavigationBase& controller) {
     SceneNode* fade = AddFade<Hooks>(parent, std::move(name), kind, options);
     fade->GetComponent<Hooks>()->controller = &controller;
     return fade;
@@ -114,7 +114,7 @@ SettingsPanelNodes<Panel> BuildSettingsPanel(SceneNode& parent,
 }
 
 template <class Panel, class Flag, class Hooks>
-SettingsPanelNodes<Panel> AddNavigation(SceneNode& parent, SceneController& controller,
+SettingsPanelNodes<Panel> AddNavigation(SceneNode& parent, GameNavigationBase& controller,
                                         const NavigationOptions& options) {
     auto panel = BuildSettingsPanel<Panel, Flag, Hooks>(parent, options.panel);
     panel.closeButton->Bind(&controller, options.closeMethod);
