@@ -227,13 +227,6 @@ SceneNode* AddFade(SceneNode& parent, std::string name, FadeKind kind, FadeOptio
 
 struct SettingsPanelOptions {
     std::string name = "Settings";
-    // Difficulty choices, left to right: the text code of each button and the panel method
-    // its press calls.
-    struct Choice {
-        std::u16string code;
-        std::string method;
-    };
-    std::vector<Choice> difficulties;
 };
 template <class Panel>
 struct SettingsPanelNodes {
@@ -248,8 +241,9 @@ struct SettingsPanelNodes {
     std::vector<SceneNode*> difficultyButtons;
 };
 // The panel: "CanvasFondo" (dim), "CanvasSettings" (card with title, eight flags under
-// "FlagsPanel", optional difficulty row, sound pair, version) and "CanvasConstantSize" (the
-// close button). Sound and difficulty buttons are bound to the Panel's presses.
+// "FlagsPanel", a difficulty row when the Panel has a table of difficulties, sound pair,
+// version) and "CanvasConstantSize" (the close button). Sound and difficulty buttons are bound
+// to the Panel's presses, and the Panel's fields hold the buttons.
 template <class Panel, class Flag, class Hooks>
 SettingsPanelNodes<Panel> BuildSettingsPanel(SceneNode& parent,
                                              const SettingsPanelOptions& options = {});
