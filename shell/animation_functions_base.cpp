@@ -18,10 +18,6 @@ void AnimationFunctionsBase::LoadNextScene() {
     if (SceneController* c = Target()) c->LoadNextScene();
 }
 
-void AnimationFunctionsBase::OnCloned(const CloneContext& ctx) {
-    ctx.Remap(controller);
-}
-
 SoundSource& AnimationFunctionsBase::Channel() {
     auto* source = node().GetComponent<SoundSource>();
     return source ? *source : *node().AddComponent<SoundSource>();

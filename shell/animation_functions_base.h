@@ -49,7 +49,6 @@ class AnimationFunctionsBase : public Component {
     // The six hooks above; members add theirs with Inherit.
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 
   protected:
     // The scene's controller: the builder's reference, else the family's Instance.

@@ -169,12 +169,3 @@ void GameManager::Expose(nlohmann::json& out) const {
     out["currentProFont_"] = currentProFont_.name;
     out["debugLines_"] = debugLines_;
 }
-
-void GameManager::OnCloned(const CloneContext& ctx) {
-    SceneController::OnCloned(ctx);
-    ctx.Remap(audioManager_);
-    ctx.Remap(textsContainer_);
-    ctx.Remap(DebugObject);
-    ctx.Remap(debugText_);
-    ctx.Remap(returnFade);
-}

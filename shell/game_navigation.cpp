@@ -33,10 +33,3 @@ const MethodTable& SceneController::Methods() const {
     };
     return table;
 }
-
-void SceneController::OnCloned(const CloneContext& ctx) {
-    ctx.Remap(InitialFadeOut);
-    ctx.Remap(FadeInOut);
-    ctx.Remap(FadeIn);
-    ctx.Remap(Settings);
-}

@@ -46,7 +46,6 @@ class SceneController : public Component {
 
     // The operations above by name; controllers Inherit it.
     const MethodTable& Methods() const override;
-    void OnCloned(const CloneContext& ctx) override;
 };
 
 // The pending-action half, typed by the controller's action enumeration (whose first two

@@ -19,7 +19,7 @@
 //   };
 // Difficulty panels override RefreshDifficulty (step 1 of Initialize) and use
 // ShowDifficultyMarker / StoreDifficulty; AfterLanguagePress covers the Sudoku panel's
-// relabelling. Remember OnCloned for the Refs.
+// relabelling.
 //
 // Every change made in a panel (sound, language, difficulty) is saved at once, so a program
 // that is killed or crashes right after it still has it on the next start.

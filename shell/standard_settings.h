@@ -23,12 +23,6 @@ class StandardSettings : public SettingsBase {
     Ref<SceneNode> noButton;
     Ref<TextLabel> versionText;
 
-    void OnCloned(const CloneContext& ctx) override {
-        ctx.Remap(yesButton);
-        ctx.Remap(noButton);
-        ctx.Remap(versionText);
-    }
-
   protected:
     SceneNode* SoundOnButton() const override { return yesButton.get(); }
     SceneNode* SoundOffButton() const override { return noButton.get(); }
@@ -52,11 +46,6 @@ class DifficultySettings : public StandardSettings {
         std::string method;
     };
     virtual std::vector<DifficultyChoice> DifficultyChoices() const = 0;
-
-    void OnCloned(const CloneContext& ctx) override {
-        StandardSettings::OnCloned(ctx);
-        for (Ref<SceneNode>* b : DifficultyButtonFields()) ctx.Remap(*b);
-    }
 
   protected:
     virtual std::vector<DifficultyButton> DifficultyButtons() const = 0;
