@@ -237,6 +237,6 @@ const MethodTable& HM_GameManager::Methods() const {
             {"MoreGamesButtonPressed", Method(&HM_GameManager::MoreGamesButtonPressed)},
             {"RateButtonPressed", Method(&HM_GameManager::RateButtonPressed)},
         }
-            .Inherit(SceneController::Methods());
+            .Inherit(GameNavigationBase::Methods());
     return table;
 }

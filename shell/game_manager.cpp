@@ -156,7 +156,7 @@ const MethodTable& GameManager::Methods() const {
                  static_cast<GameManager&>(c).ChangeLevel(methods_detail::Take<std::string>(arg));
              }},
         }
-            .Inherit(SceneController::Methods());
+            .Inherit(GameNavigationBase::Methods());
     return table;
 }
 

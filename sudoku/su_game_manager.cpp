@@ -218,6 +218,6 @@ const MethodTable& SU_GameManager::Methods() const {
             {"PressNextLevelButton", Method(&SU_GameManager::PressNextLevelButton)},
             {"PressRestartButton", Method(&SU_GameManager::PressRestartButton)},
         }
-            .Inherit(SceneController::Methods());
+            .Inherit(GameNavigationBase::Methods());
     return t;
 }
