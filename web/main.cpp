@@ -19,6 +19,7 @@
 #include "platform/web/web_device.h"
 #include "platform/web/web_window.h"
 #include "app/registry.h"
+#include "platform/random.h"
 
 extern "C" void quartet_js_frame_time(double ms);
 
@@ -99,8 +100,12 @@ int main() {
 
     RegisterAllScenes(engine.scenes());
     std::optional<std::string> seed = PageParameter("seed");
-    engine.random().Seed(seed ? static_cast<uint32_t>(std::strtoul(seed->c_str(), nullptr, 10))
-                              : std::random_device{}());
+    const uint32_t seedValue =
+        seed ? static_cast<uint32_t>(std::strtoul(seed->c_str(), nullptr, 10)) : 0;
+    engine.random().Seed(seed ? seedValue : std::random_device{}());
+    // As on the desktop, the per-thread sources (the Word Search shuffle) follow a given seed
+    // too, so a page and the desktop program given one seed deal the same games.
+    if (seed) FixThreadRandomSeeds(seedValue);
     std::optional<std::string> scene = PageParameter("scene");
     if (!scene || !engine.scenes().Has(*scene)) scene = "Splash";
     engine.scenes().LoadScene(*scene);

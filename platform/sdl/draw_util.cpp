@@ -18,6 +18,54 @@ Uint8 Byte(float v) {
 SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
+
+// SDL's software renderer, which draws the screenshots, cuts every position and size it is
+// given down to a whole pixel, each on its own. Other renderers (WebGL in a page, a GPU window)
+// would place an edge at a fraction of a pixel and filter it across two: cut here the same
+// way, they all draw the same picture, and the software one draws exactly what it drew before.
+float Whole(float v) {
+    constexpr float kFar = 1 << 30;  // far off the screen either way, and an int still
+    return static_cast<float>(static_cast<int>(std::clamp(v, -kFar, kFar)));
+}
+SDL_FPoint Whole(Vec2 p) {
+    return {Whole(p.x), Whole(p.y)};
+}
+SDL_FRect Whole(const SDL_FRect& f) {
+    return {Whole(f.x), Whole(f.y), Whole(f.w), Whole(f.h)};
+}
+
+// Two triangles (0 1 2) and (0 2 3) that make a rectangle along the pixel axes are filled by
+// the software renderer as that rectangle, its top left corner and its size each cut down on
+// their own (so not always the pixels its corners, cut down, would bound): the same test, and
+// the rectangle it then fills, or nothing for any other shape.
+std::optional<SDL_Rect> SoftwareQuad(const SDL_FPoint (&p)[4]) {
+    const int prev[3] = {0, 1, 2}, k[3] = {0, 2, 3};
+    auto atOrBefore = [&](int i, int j) { return p[i].x <= p[j].x && p[i].y <= p[j].y; };
+    auto atOrAfter = [&](int i, int j) { return p[i].x >= p[j].x && p[i].y >= p[j].y; };
+    const int a = atOrBefore(k[0], k[1]) ? (atOrBefore(k[0], k[2]) ? k[0] : k[2])
+                                         : (atOrBefore(k[1], k[2]) ? k[1] : k[2]);
+    const int b = atOrAfter(k[0], k[1]) ? (atOrAfter(k[0], k[2]) ? k[0] : k[2])
+                                        : (atOrAfter(k[1], k[2]) ? k[1] : k[2]);
+    auto third = [&](const int(&t)[3]) {
+        return t[0] != a && t[0] != b ? t[0] : t[1] != a && t[1] != b ? t[1] : t[2];
+    };
+    auto rightAngled = [&](int c) {
+        return (p[a].x == p[c].x && p[b].y == p[c].y) || (p[a].y == p[c].y && p[b].x == p[c].x);
+    };
+    if (!rightAngled(third(k)) || !rightAngled(third(prev))) return std::nullopt;
+    const float w = p[b].x - p[a].x, h = p[b].y - p[a].y;
+    if (w == 0 || h == 0) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{static_cast<int>(Whole(p[a].x)), static_cast<int>(Whole(p[a].y)),
+                    std::max(static_cast<int>(Whole(w)), 1),
+                    std::max(static_cast<int>(Whole(h)), 1)};
+}
+
+void FillQuad(SDL_Renderer* r, const SDL_Rect& box, SDL_Color c) {
+    if (box.w <= 0 || box.h <= 0) return;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(r, &box);
+}
 }  // namespace
 
 float PixelsPerUnit(const Affine& m) {
@@ -31,7 +79,7 @@ void Texture(SDL_Renderer* r, SDL_Texture* tex, const Affine& m, const Rect& loc
     SDL_SetTextureAlphaMod(tex, c.a);
     if (m.IsAxisAligned() && m.a > 0 && m.d > 0) {
         Vec2 p = m.Apply(local.Min());
-        SDL_FRect dst{p.x, p.y, local.w * m.a, local.h * m.d};
+        SDL_FRect dst = Whole(SDL_FRect{p.x, p.y, local.w * m.a, local.h * m.d});
         SDL_RenderCopyF(r, tex, nullptr, &dst);
         return;
     }
@@ -41,8 +89,10 @@ void Texture(SDL_Renderer* r, SDL_Texture* tex, const Affine& m, const Rect& loc
     float angle = std::atan2(m.c, m.a) * 180.0f / kPi;
     bool mirrored = m.a * m.d - m.b * m.c < 0;
     float w = local.w * sx, h = local.h * sy;
-    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-    SDL_RenderCopyExF(r, tex, nullptr, &dst, angle, nullptr,
+    SDL_FRect dst = Whole(SDL_FRect{centre.x - w / 2, centre.y - h / 2, w, h});
+    // The turn's centre as SDL would take it from the uncut size.
+    SDL_FPoint pivot{w / 2, h / 2};
+    SDL_RenderCopyExF(r, tex, nullptr, &dst, angle, &pivot,
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
@@ -62,15 +112,49 @@ void TextureOnto(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& pixels, Colo
     SDL_RenderCopy(r, tex, nullptr, &pixels);
 }
 
+bool IsSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void TexelsOnto(SDL_Renderer* r, SDL_Texture* tex, int width, int height, const SDL_Rect& src,
+                const SDL_Rect& pixels, Color tint) {
+    if (!tex || tint.a <= 0 || pixels.w <= 0 || pixels.h <= 0 || width <= 0 || height <= 0) return;
+    SDL_Color c = ToSdl(tint);
+    if (IsSoftware(r) || (src.w > 1 && src.h > 1)) {
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_RenderCopy(r, tex, &src, &pixels);
+        return;
+    }
+    // Sampled at the one texel's centre across, over the texels' edges along.
+    auto span = [](int at, int n, int size) {
+        return n == 1 ? std::pair{(at + 0.5f) / size, (at + 0.5f) / size}
+                      : std::pair{float(at) / size, float(at + n) / size};
+    };
+    const auto [u0, u1] = span(src.x, src.w, width);
+    const auto [v0, v1] = span(src.y, src.h, height);
+    const float x0 = float(pixels.x), y0 = float(pixels.y), x1 = float(pixels.x + pixels.w),
+                y1 = float(pixels.y + pixels.h);
+    const SDL_Vertex v[4] = {{{x0, y0}, c, {u0, v0}},
+                             {{x1, y0}, c, {u1, v0}},
+                             {{x1, y1}, c, {u1, v1}},
+                             {{x0, y1}, c, {u0, v1}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, tex, v, 4, idx, 6);
+}
+
 void Polygon(SDL_Renderer* r, const Affine& m, const std::vector<Vec2>& local, Color color) {
     if (local.size() < 3 || color.a <= 0) return;
     SDL_Color c = ToSdl(color);
+    if (local.size() == 4) {
+        SDL_FPoint q[4];
+        for (int i = 0; i < 4; ++i) q[i] = {m.Apply(local[i]).x, m.Apply(local[i]).y};
+        if (std::optional<SDL_Rect> box = SoftwareQuad(q)) return FillQuad(r, *box, c);
+    }
     std::vector<SDL_Vertex> verts;
     verts.reserve(local.size());
-    for (Vec2 p : local) {
-        Vec2 q = m.Apply(p);
-        verts.push_back({{q.x, q.y}, c, {0, 0}});
-    }
+    for (Vec2 p : local) verts.push_back({Whole(m.Apply(p)), c, {0, 0}});
     std::vector<int> idx;
     idx.reserve((local.size() - 2) * 3);
     for (int i = 1; i + 1 < static_cast<int>(local.size()); ++i)
@@ -198,23 +282,35 @@ void Squares(SDL_Renderer* r, const Affine& m, const std::vector<Square>& square
     std::vector<int> idx;
     verts.reserve(squares.size() * 4);
     idx.reserve(squares.size() * 6);
+    auto flush = [&] {
+        if (!idx.empty())
+            SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                               static_cast<int>(idx.size()));
+        verts.clear(), idx.clear();
+    };
     for (const Square& s : squares) {
         if (s.color.a <= 0) continue;
         SDL_Color c = ToSdl(s.color);
         float rad = -s.angle * kPi / 180.0f;  // counter-clockwise on a y-down screen
         float cs = std::cos(rad) * s.size / 2, sn = std::sin(rad) * s.size / 2;
-        int base = static_cast<int>(verts.size());
         const Vec2 corners[4] = {
             {-cs + sn, -sn - cs}, {cs + sn, sn - cs}, {cs - sn, sn + cs}, {-cs - sn, -sn + cs}};
-        for (Vec2 k : corners) {
-            Vec2 q = m.Apply(s.centre + k);
-            verts.push_back({{q.x, q.y}, c, {0, 0}});
+        SDL_FPoint q[4];
+        for (int i = 0; i < 4; ++i) {
+            Vec2 p = m.Apply(s.centre + corners[i]);
+            q[i] = {p.x, p.y};
         }
+        // An unturned square is a rectangle to the software renderer; drawn in its turn.
+        if (std::optional<SDL_Rect> box = SoftwareQuad(q)) {
+            flush();
+            FillQuad(r, *box, c);
+            continue;
+        }
+        int base = static_cast<int>(verts.size());
+        for (SDL_FPoint p : q) verts.push_back({{Whole(p.x), Whole(p.y)}, c, {0, 0}});
         idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    if (!idx.empty())
-        SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                           static_cast<int>(idx.size()));
+    flush();
 }
 
 }  // namespace draw_util
