@@ -21,14 +21,11 @@ SDL_Color ToSdl(Color c) {
 
 // SDL's software renderer, which draws the screenshots, cuts every position and size it is
 // given down to a whole pixel, each on its own. Other renderers (WebGL in a page, a GPU window)
-// would place an edge at a fraction of a pixel and filter it across two: cut here the same
-// way, they all draw the same picture, and the software one draws exactly what it drew before.
+// would place an edge at a fraction of a pixel and filter it across two: cut down here the
+// same way, they draw the software renderer's picture (which is left to do its own cutting).
 float Whole(float v) {
     constexpr float kFar = 1 << 30;  // far off the screen either way, and an int still
     return static_cast<float>(static_cast<int>(std::clamp(v, -kFar, kFar)));
-}
-SDL_FPoint Whole(Vec2 p) {
-    return {Whole(p.x), Whole(p.y)};
 }
 SDL_FRect Whole(const SDL_FRect& f) {
     return {Whole(f.x), Whole(f.y), Whole(f.w), Whole(f.h)};
@@ -36,12 +33,14 @@ SDL_FRect Whole(const SDL_FRect& f) {
 
 // Two triangles (0 1 2) and (0 2 3) that make a rectangle along the pixel axes are filled by
 // the software renderer as that rectangle, its top left corner and its size each cut down on
-// their own (so not always the pixels its corners, cut down, would bound): the same test, and
-// the rectangle it then fills, or nothing for any other shape.
-std::optional<SDL_Rect> SoftwareQuad(const SDL_FPoint (&p)[4]) {
+// their own (so not always the pixels its corners, cut down, would bound): its test on four
+// corners, and the rectangle it then fills (empty for none), or nothing for any other shape.
+std::optional<SDL_Rect> SoftwareQuad(const SDL_Vertex* v) {
     const int prev[3] = {0, 1, 2}, k[3] = {0, 2, 3};
-    auto atOrBefore = [&](int i, int j) { return p[i].x <= p[j].x && p[i].y <= p[j].y; };
-    auto atOrAfter = [&](int i, int j) { return p[i].x >= p[j].x && p[i].y >= p[j].y; };
+    auto x = [v](int i) { return v[i].position.x; };
+    auto y = [v](int i) { return v[i].position.y; };
+    auto atOrBefore = [&](int i, int j) { return x(i) <= x(j) && y(i) <= y(j); };
+    auto atOrAfter = [&](int i, int j) { return x(i) >= x(j) && y(i) >= y(j); };
     const int a = atOrBefore(k[0], k[1]) ? (atOrBefore(k[0], k[2]) ? k[0] : k[2])
                                          : (atOrBefore(k[1], k[2]) ? k[1] : k[2]);
     const int b = atOrAfter(k[0], k[1]) ? (atOrAfter(k[0], k[2]) ? k[0] : k[2])
@@ -50,21 +49,33 @@ std::optional<SDL_Rect> SoftwareQuad(const SDL_FPoint (&p)[4]) {
         return t[0] != a && t[0] != b ? t[0] : t[1] != a && t[1] != b ? t[1] : t[2];
     };
     auto rightAngled = [&](int c) {
-        return (p[a].x == p[c].x && p[b].y == p[c].y) || (p[a].y == p[c].y && p[b].x == p[c].x);
+        return (x(a) == x(c) && y(b) == y(c)) || (y(a) == y(c) && x(b) == x(c));
     };
     if (!rightAngled(third(k)) || !rightAngled(third(prev))) return std::nullopt;
-    const float w = p[b].x - p[a].x, h = p[b].y - p[a].y;
+    const float w = x(b) - x(a), h = y(b) - y(a);
     if (w == 0 || h == 0) return SDL_Rect{0, 0, 0, 0};
-    return SDL_Rect{static_cast<int>(Whole(p[a].x)), static_cast<int>(Whole(p[a].y)),
+    return SDL_Rect{static_cast<int>(Whole(x(a))), static_cast<int>(Whole(y(a))),
                     std::max(static_cast<int>(Whole(w)), 1),
                     std::max(static_cast<int>(Whole(h)), 1)};
 }
 
-void FillQuad(SDL_Renderer* r, const SDL_Rect& box, SDL_Color c) {
-    if (box.w <= 0 || box.h <= 0) return;
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(r, &box);
+// For a renderer other than the software one: fills the four corners at `v` as the software
+// one would when they make a rectangle, and tells whether they did.
+bool FilledAsSoftware(SDL_Renderer* r, const SDL_Vertex* v) {
+    std::optional<SDL_Rect> box = SoftwareQuad(v);
+    if (!box) return false;
+    if (box->w > 0 && box->h > 0) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, v->color.r, v->color.g, v->color.b, v->color.a);
+        SDL_RenderFillRect(r, &*box);
+    }
+    return true;
+}
+
+// For a renderer other than the software one: the corners of triangles cut down as the
+// software one cuts them.
+void CutDown(SDL_Vertex* v, size_t n) {
+    for (size_t i = 0; i < n; ++i) v[i].position = {Whole(v[i].position.x), Whole(v[i].position.y)};
 }
 }  // namespace
 
@@ -147,14 +158,16 @@ void TexelsOnto(SDL_Renderer* r, SDL_Texture* tex, int width, int height, const 
 void Polygon(SDL_Renderer* r, const Affine& m, const std::vector<Vec2>& local, Color color) {
     if (local.size() < 3 || color.a <= 0) return;
     SDL_Color c = ToSdl(color);
-    if (local.size() == 4) {
-        SDL_FPoint q[4];
-        for (int i = 0; i < 4; ++i) q[i] = {m.Apply(local[i]).x, m.Apply(local[i]).y};
-        if (std::optional<SDL_Rect> box = SoftwareQuad(q)) return FillQuad(r, *box, c);
-    }
     std::vector<SDL_Vertex> verts;
     verts.reserve(local.size());
-    for (Vec2 p : local) verts.push_back({Whole(m.Apply(p)), c, {0, 0}});
+    for (Vec2 p : local) {
+        Vec2 q = m.Apply(p);
+        verts.push_back({{q.x, q.y}, c, {0, 0}});
+    }
+    if (!IsSoftware(r)) {
+        if (verts.size() == 4 && FilledAsSoftware(r, verts.data())) return;
+        CutDown(verts.data(), verts.size());
+    }
     std::vector<int> idx;
     idx.reserve((local.size() - 2) * 3);
     for (int i = 1; i + 1 < static_cast<int>(local.size()); ++i)
@@ -278,6 +291,7 @@ std::vector<Vec2> EllipsePoints(const Rect& l, float ppu) {
 }
 
 void Squares(SDL_Renderer* r, const Affine& m, const std::vector<Square>& squares) {
+    const bool software = IsSoftware(r);
     std::vector<SDL_Vertex> verts;
     std::vector<int> idx;
     verts.reserve(squares.size() * 4);
@@ -293,22 +307,25 @@ void Squares(SDL_Renderer* r, const Affine& m, const std::vector<Square>& square
         SDL_Color c = ToSdl(s.color);
         float rad = -s.angle * kPi / 180.0f;  // counter-clockwise on a y-down screen
         float cs = std::cos(rad) * s.size / 2, sn = std::sin(rad) * s.size / 2;
+        const size_t base = verts.size();
         const Vec2 corners[4] = {
             {-cs + sn, -sn - cs}, {cs + sn, sn - cs}, {cs - sn, sn + cs}, {-cs - sn, -sn + cs}};
-        SDL_FPoint q[4];
-        for (int i = 0; i < 4; ++i) {
-            Vec2 p = m.Apply(s.centre + corners[i]);
-            q[i] = {p.x, p.y};
+        for (Vec2 k : corners) {
+            Vec2 q = m.Apply(s.centre + k);
+            verts.push_back({{q.x, q.y}, c, {0, 0}});
         }
-        // An unturned square is a rectangle to the software renderer; drawn in its turn.
-        if (std::optional<SDL_Rect> box = SoftwareQuad(q)) {
+        if (!software && SoftwareQuad(&verts[base])) {
+            // An unturned square is a rectangle, filled in its turn among the others.
+            SDL_Vertex square[4];
+            std::copy_n(verts.begin() + static_cast<std::ptrdiff_t>(base), 4, square);
+            verts.resize(base);
             flush();
-            FillQuad(r, *box, c);
+            FilledAsSoftware(r, square);
             continue;
         }
-        int base = static_cast<int>(verts.size());
-        for (SDL_FPoint p : q) verts.push_back({{Whole(p.x), Whole(p.y)}, c, {0, 0}});
-        idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        if (!software) CutDown(&verts[base], 4);
+        const int b = static_cast<int>(base);
+        idx.insert(idx.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
     }
     flush();
 }
