@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <SDL2/SDL.h>
 
@@ -48,6 +49,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHi
 }
 
 void SceneRenderer::SetOutputSize(int width, int height) {
+    if (width != letterbox_.width || height != letterbox_.height) resized_ = true;
     letterbox_ = Letterbox::Fit(width, height);
     engine_.SetCanvasSize(letterbox_.canvas);
     invalid_ = true;
@@ -84,8 +86,11 @@ void SceneRenderer::DrawItems(const std::vector<::DrawItem>& items) {
     SizeGroups(items);
     for (const ::DrawItem& item : items) DrawItem(item);
     pictures_->DropPrefetched();
-    pictures_->Trim(redraws_, kKeepPictures, kKeepPictureBytes);
-    text_->Trim(redraws_, kKeepTexts, kKeepTextBytes);
+    // Once the new size is drawn, what was rasterised for the old one only takes room: a
+    // window dragged through many sizes would otherwise keep a budget's worth of each.
+    const bool resized = std::exchange(resized_, false);
+    pictures_->Trim(redraws_, resized ? 0 : kKeepPictures, resized ? 0 : kKeepPictureBytes);
+    text_->Trim(redraws_, resized ? 0 : kKeepTexts, resized ? 0 : kKeepTextBytes);
     fonts_->Trim(kKeepFonts);
 }
 

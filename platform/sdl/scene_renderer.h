@@ -75,5 +75,6 @@ class SceneRenderer {
     bool loadHiddenPictures_;
     uint64_t lastSignature_ = 0;
     bool invalid_ = true;
+    bool resized_ = false;  // the output size changed since the last drawing
     uint64_t redraws_ = 0;
 };
