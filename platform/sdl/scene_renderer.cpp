@@ -89,7 +89,8 @@ void SceneRenderer::DrawItems(const std::vector<::DrawItem>& items) {
     fonts_->Trim(kKeepFonts);
 }
 
-void SceneRenderer::PrefetchPictures(const std::vector<::DrawItem>& items) {
+std::vector<PictureCache::Request> SceneRenderer::PictureRequests(
+    const std::vector<::DrawItem>& items, bool withHidden) const {
     std::vector<PictureCache::Request> wanted;
     for (const ::DrawItem& item : items) {
         float ppu = draw_util::PixelsPerUnit(letterbox_.AsAffine() * item.transform);
@@ -101,11 +102,31 @@ void SceneRenderer::PrefetchPictures(const std::vector<::DrawItem>& items) {
                 sprite = &pic->sprite, tint = pic->color;
             else if (auto* sd = dynamic_cast<const SpriteDrawing*>(c.get()))
                 sprite = &sd->sprite, tint = sd->color;
-            if (!sprite || !*sprite || (!loadHiddenPictures_ && tint.a <= 0)) continue;
+            if (!sprite || !*sprite || (!withHidden && tint.a <= 0)) continue;
             wanted.push_back({sprite->name, item.size.x * ppu, item.size.y * ppu});
         }
     }
-    pictures_->Prefetch(wanted);
+    return wanted;
+}
+
+void SceneRenderer::PrefetchPictures(const std::vector<::DrawItem>& items) {
+    pictures_->Prefetch(PictureRequests(items, loadHiddenPictures_));
+}
+
+void SceneRenderer::QueueWarm(const std::vector<::DrawItem>& items) {
+    std::vector<PictureCache::Request> wanted = PictureRequests(items, /*withHidden=*/true);
+    warm_.insert(warm_.begin(), wanted.rbegin(), wanted.rend());
+}
+
+bool SceneRenderer::WarmNext() {
+    // Half of what is kept between frames: the rest stays for what the screen shows.
+    if (pictures_->HeldBytes() >= kKeepPictureBytes / 2) warm_.clear();
+    if (warm_.empty()) return false;
+    PictureCache::Request r = std::move(warm_.back());
+    warm_.pop_back();
+    // Stamped as if the last frame drew it, so trimming treats it as freshly used.
+    pictures_->Get(r.name, r.pixelWidth, r.pixelHeight, redraws_);
+    return true;
 }
 
 void SceneRenderer::SizeGroups(const std::vector<::DrawItem>& items) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "letterbox.h"
+#include "picture_cache.h"
 #include "platform/color.h"
 #include "platform/render_list.h"
 
@@ -18,7 +19,6 @@ struct SDL_Renderer;
 struct SDL_Texture;
 class Engine;
 class FontCache;
-class PictureCache;
 class RasterDiskCache;
 class TextRenderer;
 
@@ -43,6 +43,14 @@ class SceneRenderer {
     void SetOutputSize(int width, int height);
     const Letterbox& letterbox() const { return letterbox_; }
 
+    // Pictures to have ready before they show (a scene that may come next, built detached):
+    // queued at the sizes these items would draw them at in this output, then rasterised one
+    // per WarmNext, which says whether it did one (false once none is left). Warming stops
+    // short of what the cache keeps between frames, so it never pushes out what is shown.
+    void QueueWarm(const std::vector<::DrawItem>& items);
+    bool WarmNext();
+    bool warming() const { return !warm_.empty(); }
+
     uint64_t redraws() const { return redraws_; }
     // Textures made so far, pictures and text pieces together.
     uint64_t texturesCreated() const;
@@ -52,6 +60,9 @@ class SceneRenderer {
 
   private:
     void DrawItems(const std::vector<DrawItem>& items);
+    // What these items' pictures are asked for at (hidden ones too when `withHidden`).
+    std::vector<PictureCache::Request> PictureRequests(const std::vector<DrawItem>& items,
+                                                       bool withHidden) const;
     // Has the SVGs these items will ask for rasterised side by side first.
     void PrefetchPictures(const std::vector<DrawItem>& items);
     void DrawItem(const ::DrawItem& item);
@@ -76,4 +87,5 @@ class SceneRenderer {
     uint64_t lastSignature_ = 0;
     bool invalid_ = true;
     uint64_t redraws_ = 0;
+    std::vector<PictureCache::Request> warm_;  // last first
 };
