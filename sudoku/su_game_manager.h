@@ -144,7 +144,6 @@ class SU_GameManager : public GameNavigation<SU_GameAction> {
 
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 
   protected:
     void BeforeOpenSettings() override { previousDifficulty_ = difficulty_; }

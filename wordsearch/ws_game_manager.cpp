@@ -218,27 +218,3 @@ void WS_GameManager::Expose(nlohmann::json& out) const {
     out["placedWords"] = std::move(placed);
     out["gridSize"] = WSG ? WSG->GRID_SIZE : 0;
 }
-
-void WS_GameManager::OnCloned(const CloneContext& ctx) {
-    SceneController::OnCloned(ctx);
-    ctx.Remap(DebugObject);
-    ctx.Remap(debugText_);
-    ctx.Remap(Game);
-    ctx.Remap(gamePanel2);
-    ctx.Remap(wordsPanel);
-    ctx.Remap(linesPanel);
-    ctx.Remap(missesPanel);
-    ctx.Remap(dictionaryLoader_);
-    ctx.Remap(letterTemplate2);
-    ctx.Remap(wordTemplate);
-    ctx.Remap(LineTemplate);
-    ctx.Remap(currentLine_);
-    ctx.Remap(WinScene);
-    ctx.Remap(WinAnimator);
-    ctx.Remap(InGameHomeButton);
-    ctx.Remap(InGameRestartButton);
-    ctx.Remap(InGameSettingButton);
-    ctx.Remap(ClueButton);
-    ctx.Remap(clueCountLabel);
-    ctx.Remap(subjectLabel);
-}

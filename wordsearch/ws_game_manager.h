@@ -20,7 +20,7 @@
 #include "wordsearch/ws_dictionary.h"
 #include "wordsearch/ws_dictionary_loader.h"
 #include "wordsearch/ws_game_action.h"
-#include "wordsearch/ws_grid_types.h"
+#include "wordsearch/ws_grid_places.h"
 #include "wordsearch/ws_line_behavior.h"
 #include "wordsearch/ws_word_search_generator.h"
 #include "wordsearch/ws_word_search_letter.h"
@@ -134,7 +134,6 @@ class WS_GameManager : public GameNavigation<WS_GameAction> {
 
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 
   protected:
     void BeforeOpenSettings() override;

@@ -107,6 +107,6 @@ const MethodTable& WS_GameManager::Methods() const {
             {"PressNextLevelButton", Method(&WS_GameManager::PressNextLevelButton)},
             {"PressRestartButton", Method(&WS_GameManager::PressRestartButton)},
         }
-            .Inherit(SceneController::Methods());
+            .Inherit(GameNavigationBase::Methods());
     return t;
 }

@@ -1,8 +1,8 @@
 // The Hangman scene's navigation: the settings panel behind a fade, a language change in the
 // middle of a round, the pending action, home, links and the hooks of the Hangman family.
 #include "hangman/hm_animation_functions.h"
-#include "hangman/hm_change_scene.h"
 #include "hangman/hm_language_flags.h"
+#include "hangman/hm_scene_hooks.h"
 #include "hangman/hm_settings.h"
 #include "hangman_world.h"
 

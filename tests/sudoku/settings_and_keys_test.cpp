@@ -2,6 +2,7 @@
 // damaged difficulty or puzzle file, and keyboard play.
 #include <fstream>
 
+#include "platform/widgets/button.h"
 #include "shell/game_manager.h"
 #include "sudoku/su_settings.h"
 #include "sudoku_world.h"
@@ -39,7 +40,7 @@ TEST(SudokuSettings, ADifficultyPressSavesAndTakesEffectWhenThePanelCloses) {
     EXPECT_EQ(w.su().previousDifficulty_, SU_GameDifficulty::Easy);
     EXPECT_TRUE(Panel(w).easyButton->Child("Selector")->activeSelf());
 
-    Panel(w).PressHard();
+    Panel(w).hardButton->GetComponent<Button>()->Press();
     EXPECT_EQ(w.su().difficulty_, SU_GameDifficulty::Hard);
     EXPECT_EQ(w.engine->prefs().GetInt("Sudoku_Difficulty"), 2);
     EXPECT_FALSE(w.engine->prefs().dirty());  // saved at once

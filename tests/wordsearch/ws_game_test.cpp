@@ -1,6 +1,7 @@
 // The Word Search game through its scene: the grid by difficulty and language, dragging and the
 // exact word check, re-finds, clues, the win with its locked buttons and gate, the settings,
 // the back key and the faults of a damaged difficulty or a missing list.
+#include "platform/widgets/button.h"
 #include "platform/widgets/layout.h"
 #include "wordsearch/ws_settings.h"
 #include "wordsearch/ws_shuffle.h"
@@ -224,7 +225,7 @@ TEST(WordSearchSettings, EitherChangeStartsANewGridWhenThePanelCloses) {
     EXPECT_EQ(w.ws().WSG.get(), before);  // nothing changed: the same grid
 
     reopen();
-    settings->PressHard();
+    settings->hardButton->GetComponent<Button>()->Press();
     EXPECT_EQ(w.engine->prefs().GetInt("WordSearch_Difficulty"), 10);
     EXPECT_EQ(w.ws().WSG.get(), before);  // not before the panel closes
     close();
