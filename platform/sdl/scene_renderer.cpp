@@ -22,7 +22,13 @@ namespace {
 // pictures' byte limit is what bounds memory after a resize or a few scenes: another window
 // size rasterises every picture anew, and each scene brings its own.
 constexpr size_t kKeepPictures = 256;
+#ifdef __EMSCRIPTEN__
+// A page rasterises the pictures of every scene that may come next in its idle time (it has
+// no threads to do it as a scene comes), and wants room for all of them at a phone's ratio.
+constexpr uint64_t kKeepPictureBytes = uint64_t{48} << 20;
+#else
 constexpr uint64_t kKeepPictureBytes = uint64_t{24} << 20;
+#endif
 constexpr size_t kKeepTexts = 1024;
 constexpr uint64_t kKeepTextBytes = uint64_t{8} << 20;
 constexpr size_t kKeepFonts = 48;
@@ -119,9 +125,16 @@ void SceneRenderer::QueueWarm(const std::vector<::DrawItem>& items) {
 }
 
 bool SceneRenderer::WarmNext() {
-    // Half of what is kept between frames: the rest stays for what the screen shows.
-    if (pictures_->HeldBytes() >= kKeepPictureBytes / 2) warm_.clear();
     if (warm_.empty()) return false;
+    // Up to three quarters of what is kept between frames, the rest left for what the screen
+    // brings that no warming foresaw; pictures the screen has not shown lately (an earlier
+    // scene's) make room first.
+    constexpr uint64_t kWarmBytes = kKeepPictureBytes / 4 * 3;
+    if (pictures_->HeldBytes() >= kWarmBytes) pictures_->Trim(redraws_, kKeepPictures, kWarmBytes);
+    if (pictures_->HeldBytes() >= kWarmBytes) {
+        warm_.clear();
+        return false;
+    }
     PictureCache::Request r = std::move(warm_.back());
     warm_.pop_back();
     // Stamped as if the last frame drew it, so trimming treats it as freshly used.

@@ -24,15 +24,18 @@ bool IdleWarmup::Step() {
         nextScene_ = 0;
     }
     if (renderer_.WarmNext()) return true;
-    while (nextScene_ < scenes_.size()) {
-        const std::string& name = scenes_[nextScene_++];
-        if (name == engine_.scenes().current()) continue;  // on screen, so drawn already
+    while (nextScene_ < 2 * scenes_.size()) {
+        const bool later = nextScene_ >= scenes_.size();
+        const std::string& name = scenes_[nextScene_++ % scenes_.size()];
+        // The scene on screen has what it shows; what shows later in it is still to come.
+        if (!later && name == engine_.scenes().current()) continue;
         Engine::Detached scene = engine_.BuildDetached(name);
         if (!scene.root) continue;
         const Vec2 canvas = engine_.canvasSize();
-        renderer_.QueueWarm(DrawOrderOf(*scene.root, canvas, /*withInactive=*/true));
-        for (const auto& t : scene.templates)
-            renderer_.QueueWarm(DrawOrderOf(*t, canvas, /*withInactive=*/true, /*withRoot=*/true));
+        renderer_.QueueWarm(DrawOrderOf(*scene.root, canvas, /*withInactive=*/later));
+        if (later)
+            for (const auto& t : scene.templates)
+                renderer_.QueueWarm(DrawOrderOf(*t, canvas, true, /*withRoot=*/true));
         return true;  // the build was this piece
     }
     if (mixer_ && mixer_->open() && nextSound_ < sounds_.size()) {

@@ -26,6 +26,8 @@ class IdleWarmup {
     SceneRenderer& renderer_;
     SdlMixer* mixer_;
     std::vector<std::string> scenes_;
+    // Each scene is looked at twice: first for what it shows as it comes, then for what shows
+    // later (switched-off parts, templates), so every scene's entry is ready first.
     size_t nextScene_ = 0;
     int width_ = 0, height_ = 0;  // the output the pictures were asked for at
     std::vector<std::string> sounds_;

@@ -1,6 +1,7 @@
 // The Unicode tables on the web, where there is no ICU: normalisation, upper case, categories
 // and language names come from the browser's own tables (web/quartet_library.js); UTF-8 is
 // converted here, replacing what is not valid with U+FFFD as ICU does.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -72,6 +73,9 @@ bool AllStable(std::u16string_view text, Stable stable) {
 }  // namespace
 
 std::u16string FromUtf8(std::string_view utf8) {
+    // Most texts are all ASCII (the puzzles, most word lists): one unit per byte.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
+        return std::u16string(utf8.begin(), utf8.end());
     std::u16string out;
     out.reserve(utf8.size());
     size_t i = 0, n = utf8.size();
