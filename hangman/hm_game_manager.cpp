@@ -137,10 +137,10 @@ void HM_GameManager::FindLabels() {
     struct Wanted {
         Ref<TextLabel>& label;
         const char* path;
-    } wanted[] = {{scoreLabel, "CanvasConstantSize/ScoreText"},
-                  {recordLabel, "CanvasConstantSize/RecordText"},
-                  {themeLabel, "CanvasConstantSize/ThemeText"},
-                  {clueCountLabel, "CanvasConstantSize/Clue/RewardedIcon/Text"}};
+    } wanted[] = {{parts_.scoreLabel, "CanvasConstantSize/ScoreText"},
+                  {parts_.recordLabel, "CanvasConstantSize/RecordText"},
+                  {parts_.themeLabel, "CanvasConstantSize/ThemeText"},
+                  {parts_.clueCountLabel, "CanvasConstantSize/Clue/RewardedIcon/Text"}};
     for (Wanted& w : wanted) {
         if (w.label) continue;
         SceneNode* n = Game ? Game->Find(w.path) : nullptr;
@@ -158,15 +158,15 @@ void HM_GameManager::PrintScoreLine(TextLabel* label, const char16_t* textCode, 
 }
 
 void HM_GameManager::PrintCurrentRound() {
-    PrintScoreLine(scoreLabel.get(), u"score", currentScore_);
+    PrintScoreLine(parts_.scoreLabel.get(), u"score", currentScore_);
 }
 
 void HM_GameManager::PrintMaxScore() {
-    PrintScoreLine(recordLabel.get(), u"max", maxScore_);
+    PrintScoreLine(parts_.recordLabel.get(), u"max", maxScore_);
 }
 
 void HM_GameManager::PrintSubject() {
-    TextLabel* label = themeLabel.get();
+    TextLabel* label = parts_.themeLabel.get();
     if (!Game || !Game->activeSelf() || !label) return;
     label->font = CurrentManager().GetFont();
     label->SetText(currentWord_ ? currentWord_->subject_ : std::u16string());

@@ -244,7 +244,7 @@ void HM_GameManager::UseClue() {
 }
 
 void HM_GameManager::SetClueButton() {
-    if (TextLabel* text = clueCountLabel.get()) text->SetText(Unicode::Number(availableClues_));
+    if (TextLabel* text = parts_.clueCountLabel.get()) text->SetText(Unicode::Number(availableClues_));
 }
 
 // The animated figure replaces the drawn one, so the drawing's figure parts are hidden first.

@@ -18,6 +18,6 @@ void HM_TutorialHint::Update() {
     HM_GameManager* controller = HM_GameManager::Instance.get();
     SceneNode* text = node().Child("Text");
     if (!controller || !text) return;
-    bool show = !controller->tutorialCompleted() && controller->RoundInPlay();
+    bool show = !controller->tutorialCompleted_ && controller->RoundInPlay();
     if (text->activeSelf() != show) text->SetActive(show);
 }

@@ -37,8 +37,8 @@ void SU_GameManager::FindLabels() {
     struct Wanted {
         Ref<TextLabel>& label;
         const char* path;
-    } wanted[] = {{clueCountLabel, "CanvasButtons/Clue/RewardedIcon/Text"},
-                  {difficultyLabel, "CanvasLabel/DifficultyLabel"}};
+    } wanted[] = {{parts_.clueCountLabel, "CanvasButtons/Clue/RewardedIcon/Text"},
+                  {parts_.difficultyLabel, "CanvasLabel/DifficultyLabel"}};
     for (Wanted& w : wanted) {
         if (w.label) continue;
         SceneNode* n = Game ? Game->Find(w.path) : nullptr;

@@ -54,7 +54,7 @@ TEST(SudokuSettings, ADifficultyPressSavesAndTakesEffectWhenThePanelCloses) {
     // Expert's only puzzle has just the centre open.
     EXPECT_EQ(w.Cell(0, 0).GetNumber(), Solution(0, 0));
     EXPECT_EQ(w.Cell(4, 4).GetNumber(), 0);
-    EXPECT_EQ(w.su().difficultyLabel->text(), u"Difficulty: Hard");
+    EXPECT_EQ(w.su().parts().difficultyLabel->text(), u"Difficulty: Hard");
 }
 
 TEST(SudokuSettings, ALanguageAloneRelabelsAtOnceAndStartsNoNewPuzzle) {
@@ -65,7 +65,7 @@ TEST(SudokuSettings, ALanguageAloneRelabelsAtOnceAndStartsNoNewPuzzle) {
     w.su().PressSettingsButton();
     w.Seconds(1);
     Panel(w).PressLanguageButton(Texts::LanguageCode::ES);
-    EXPECT_EQ(w.su().difficultyLabel->text(), u"Dificultad: Media");  // before it closes
+    EXPECT_EQ(w.su().parts().difficultyLabel->text(), u"Dificultad: Media");  // before it closes
     w.su().PressCloseSettingsButton();
     w.Seconds(1);
     EXPECT_EQ(w.Cell(0, 3).GetNumber(), Solution(0, 3));  // the same game goes on
