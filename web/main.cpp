@@ -13,12 +13,15 @@
 #include <string>
 
 #include "app/driver.h"
+#include "app/registry.h"
 #include "platform/engine.h"
+#include "platform/random.h"
 #include "platform/sdl/sdl_mixer.h"
 #include "platform/sdl/sdl_system.h"
+#include "platform/web/idle_warmup.h"
 #include "platform/web/web_device.h"
 #include "platform/web/web_window.h"
-#include "app/registry.h"
+#include "scenes/games.h"
 
 extern "C" void quartet_js_frame_time(double ms);
 
@@ -48,6 +51,7 @@ struct Game {
     std::unique_ptr<WebWindow> window;
     std::unique_ptr<PageScreen> screen;
     std::unique_ptr<Driver> driver;
+    std::unique_ptr<IdleWarmup> warmup;
     std::string answer;
 };
 Game* game = nullptr;
@@ -99,8 +103,11 @@ int main() {
 
     RegisterAllScenes(engine.scenes());
     std::optional<std::string> seed = PageParameter("seed");
-    engine.random().Seed(seed ? static_cast<uint32_t>(std::strtoul(seed->c_str(), nullptr, 10))
-                              : std::random_device{}());
+    const uint64_t seedValue = seed ? std::strtoull(seed->c_str(), nullptr, 10) : 0;
+    engine.random().Seed(seed ? seedValue : std::random_device{}());
+    // As on the desktop, the per-thread sources (the Word Search shuffle) follow a given seed
+    // too, so a page and the desktop program given one seed deal the same games.
+    if (seed) FixThreadRandomSeeds(seedValue);
     std::optional<std::string> scene = PageParameter("scene");
     if (!scene || !engine.scenes().Has(*scene)) scene = "Splash";
     engine.scenes().LoadScene(*scene);
@@ -122,6 +129,12 @@ int main() {
         else
             quartet_js_frame_time(emscripten_get_now() - start);
     };
+    // The menu and the games are made ready while the page waits on the player.
+    std::vector<std::string> next{"Game"};
+    for (const GameEntry& g : Games()) next.push_back(g.scene);
+    game->warmup = std::make_unique<IdleWarmup>(engine, game->window->renderer(), game->mixer,
+                                                std::move(next));
+    game->window->idleWork = [] { return game->warmup->Step(); };
     game->screen = std::make_unique<PageScreen>(*game->window);
     game->driver = std::make_unique<Driver>(engine, *game->screen, nullptr);
     SDL_AddEventWatch(OpenSoundOnFirstTouch, nullptr);

@@ -24,7 +24,13 @@ namespace {
 // pictures' byte limit is what bounds memory after a resize or a few scenes: another window
 // size rasterises every picture anew, and each scene brings its own.
 constexpr size_t kKeepPictures = 256;
+#ifdef __EMSCRIPTEN__
+// A page rasterises the pictures of every scene that may come next in its idle time (it has
+// no threads to do it as a scene comes), and wants room for all of them at a phone's ratio.
+constexpr uint64_t kKeepPictureBytes = uint64_t{48} << 20;
+#else
 constexpr uint64_t kKeepPictureBytes = uint64_t{24} << 20;
+#endif
 constexpr size_t kKeepTexts = 1024;
 constexpr uint64_t kKeepTextBytes = uint64_t{8} << 20;
 constexpr size_t kKeepFonts = 48;
@@ -97,7 +103,8 @@ void SceneRenderer::DrawItems(const std::vector<::DrawItem>& items) {
     fonts_->Trim(kKeepFonts);
 }
 
-void SceneRenderer::PrefetchPictures(const std::vector<::DrawItem>& items) {
+std::vector<PictureCache::Request> SceneRenderer::PictureRequests(
+    const std::vector<::DrawItem>& items, bool withHidden) const {
     std::vector<PictureCache::Request> wanted;
     for (const ::DrawItem& item : items) {
         float ppu = draw_util::PixelsPerUnit(letterbox_.AsAffine() * item.transform);
@@ -109,11 +116,38 @@ void SceneRenderer::PrefetchPictures(const std::vector<::DrawItem>& items) {
                 sprite = &pic->sprite, tint = pic->color;
             else if (auto* sd = dynamic_cast<const SpriteDrawing*>(c.get()))
                 sprite = &sd->sprite, tint = sd->color;
-            if (!sprite || !*sprite || (!loadHiddenPictures_ && tint.a <= 0)) continue;
+            if (!sprite || !*sprite || (!withHidden && tint.a <= 0)) continue;
             wanted.push_back({sprite->name, item.size.x * ppu, item.size.y * ppu});
         }
     }
-    pictures_->Prefetch(wanted);
+    return wanted;
+}
+
+void SceneRenderer::PrefetchPictures(const std::vector<::DrawItem>& items) {
+    pictures_->Prefetch(PictureRequests(items, loadHiddenPictures_));
+}
+
+void SceneRenderer::QueueWarm(const std::vector<::DrawItem>& items) {
+    std::vector<PictureCache::Request> wanted = PictureRequests(items, /*withHidden=*/true);
+    warm_.insert(warm_.begin(), wanted.rbegin(), wanted.rend());
+}
+
+bool SceneRenderer::WarmNext() {
+    if (warm_.empty()) return false;
+    // Up to three quarters of what is kept between frames, the rest left for what the screen
+    // brings that no warming foresaw; pictures the screen has not shown lately (an earlier
+    // scene's) make room first.
+    constexpr uint64_t kWarmBytes = kKeepPictureBytes / 4 * 3;
+    if (pictures_->HeldBytes() >= kWarmBytes) pictures_->Trim(redraws_, kKeepPictures, kWarmBytes);
+    if (pictures_->HeldBytes() >= kWarmBytes) {
+        warm_.clear();
+        return false;
+    }
+    PictureCache::Request r = std::move(warm_.back());
+    warm_.pop_back();
+    // Stamped as if the last frame drew it, so trimming treats it as freshly used.
+    pictures_->Get(r.name, r.pixelWidth, r.pixelHeight, redraws_);
+    return true;
 }
 
 void SceneRenderer::SizeGroups(const std::vector<::DrawItem>& items) {
@@ -149,8 +183,6 @@ Uint8 Channel8(float v) {
 void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, int width, int height, Color tint,
                                    const SDL_Rect& p) {
     if (!texture || width <= 0 || height <= 0 || tint.a <= 0) return;
-    SDL_SetTextureColorMod(texture, Channel8(tint.r), Channel8(tint.g), Channel8(tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel8(tint.a));
     // The picture lies on `p`, whole pixels; the bars are what is left of the window around it,
     // each reaching one pixel into it: the picture's edge pixels may be partly see-through (a
     // raster's height is rounded up, filtering blends the edge), and they then blend over the
@@ -160,14 +192,7 @@ void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, int width, int height, 
     const int w = letterbox_.width, h = letterbox_.height;
     const int xs[4] = {0, std::min(w, p.x + 1), std::max(0, p.x + p.w - 1), w};
     const int ys[4] = {0, std::min(h, p.y + 1), std::max(0, p.y + p.h - 1), h};
-#ifdef __EMSCRIPTEN__
-    // WebGL filters a stretched row with the rows beside it: one more row in keeps the partly
-    // empty last one out of the blend.
-    const int bottomRow = std::max(0, height - 3);
-#else
-    const int bottomRow = std::max(0, height - 2);
-#endif
-    const int cols[3] = {0, 0, width - 1}, rows[3] = {0, 0, bottomRow};
+    const int cols[3] = {0, 0, width - 1}, rows[3] = {0, 0, std::max(0, height - 2)};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (i == 1 && j == 1) continue;  // the picture itself
@@ -176,7 +201,7 @@ void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, int width, int height, 
             const int x0 = i == 1 ? p.x : xs[i], x1 = i == 1 ? p.x + p.w : xs[i + 1];
             const int y0 = j == 1 ? p.y : ys[j], y1 = j == 1 ? p.y + p.h : ys[j + 1];
             const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-            if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, texture, &src, &dst);
+            draw_util::TexelsOnto(renderer_, texture, width, height, src, dst, tint);
         }
 }
 
