@@ -42,7 +42,7 @@ OffscreenTarget::OffscreenTarget(Engine& engine, int width, int height, bool loa
         error_ = std::string("cannot make an offscreen picture: ") + SDL_GetError();
         return;
     }
-    scene_ = std::make_unique<SceneRenderer>(renderer_, engine, loadHiddenPictures);
+    scene_ = std::make_unique<SceneRenderer>(renderer_, engine, loadHiddenPictures, surface_);
 }
 
 OffscreenTarget::~OffscreenTarget() {

@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "direct_fill.h"
 #include "draw_util.h"
 #include "font_cache.h"
 #include "picture_cache.h"
@@ -23,15 +24,23 @@ namespace {
 // pictures' byte limit is what bounds memory after a resize or a few scenes: another window
 // size rasterises every picture anew, and each scene brings its own.
 constexpr size_t kKeepPictures = 256;
+#ifdef __EMSCRIPTEN__
+// A page rasterises the pictures of every scene that may come next in its idle time (it has
+// no threads to do it as a scene comes), and wants room for all of them at a phone's ratio.
+constexpr uint64_t kKeepPictureBytes = uint64_t{48} << 20;
+#else
 constexpr uint64_t kKeepPictureBytes = uint64_t{24} << 20;
+#endif
 constexpr size_t kKeepTexts = 1024;
 constexpr uint64_t kKeepTextBytes = uint64_t{8} << 20;
 constexpr size_t kKeepFonts = 48;
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHiddenPictures)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHiddenPictures,
+                             SDL_Surface* pixels)
     : renderer_(renderer),
       engine_(engine),
+      fill_(std::make_unique<DirectFill>(renderer, pixels)),
       fonts_(std::make_unique<FontCache>(engine.resources(), engine.log())),
       pictures_(std::make_unique<PictureCache>(renderer, engine.resources(), engine.log())),
       text_(std::make_unique<TextRenderer>(renderer, *fonts_)),
@@ -94,7 +103,8 @@ void SceneRenderer::DrawItems(const std::vector<::DrawItem>& items) {
     fonts_->Trim(kKeepFonts);
 }
 
-void SceneRenderer::PrefetchPictures(const std::vector<::DrawItem>& items) {
+std::vector<PictureCache::Request> SceneRenderer::PictureRequests(
+    const std::vector<::DrawItem>& items, bool withHidden) const {
     std::vector<PictureCache::Request> wanted;
     for (const ::DrawItem& item : items) {
         float ppu = draw_util::PixelsPerUnit(letterbox_.AsAffine() * item.transform);
@@ -106,11 +116,38 @@ void SceneRenderer::PrefetchPictures(const std::vector<::DrawItem>& items) {
                 sprite = &pic->sprite, tint = pic->color;
             else if (auto* sd = dynamic_cast<const SpriteDrawing*>(c.get()))
                 sprite = &sd->sprite, tint = sd->color;
-            if (!sprite || !*sprite || (!loadHiddenPictures_ && tint.a <= 0)) continue;
+            if (!sprite || !*sprite || (!withHidden && tint.a <= 0)) continue;
             wanted.push_back({sprite->name, item.size.x * ppu, item.size.y * ppu});
         }
     }
-    pictures_->Prefetch(wanted);
+    return wanted;
+}
+
+void SceneRenderer::PrefetchPictures(const std::vector<::DrawItem>& items) {
+    pictures_->Prefetch(PictureRequests(items, loadHiddenPictures_));
+}
+
+void SceneRenderer::QueueWarm(const std::vector<::DrawItem>& items) {
+    std::vector<PictureCache::Request> wanted = PictureRequests(items, /*withHidden=*/true);
+    warm_.insert(warm_.begin(), wanted.rbegin(), wanted.rend());
+}
+
+bool SceneRenderer::WarmNext() {
+    if (warm_.empty()) return false;
+    // Up to three quarters of what is kept between frames, the rest left for what the screen
+    // brings that no warming foresaw; pictures the screen has not shown lately (an earlier
+    // scene's) make room first.
+    constexpr uint64_t kWarmBytes = kKeepPictureBytes / 4 * 3;
+    if (pictures_->HeldBytes() >= kWarmBytes) pictures_->Trim(redraws_, kKeepPictures, kWarmBytes);
+    if (pictures_->HeldBytes() >= kWarmBytes) {
+        warm_.clear();
+        return false;
+    }
+    PictureCache::Request r = std::move(warm_.back());
+    warm_.pop_back();
+    // Stamped as if the last frame drew it, so trimming treats it as freshly used.
+    pictures_->Get(r.name, r.pixelWidth, r.pixelHeight, redraws_);
+    return true;
 }
 
 void SceneRenderer::SizeGroups(const std::vector<::DrawItem>& items) {
@@ -179,9 +216,8 @@ void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, int width, int height, 
 
 void SceneRenderer::FillWindow(Color color) {
     if (color.a <= 0) return;
-    SDL_SetRenderDrawColor(renderer_, Channel8(color.r), Channel8(color.g), Channel8(color.b),
-                           Channel8(color.a));
-    SDL_RenderFillRect(renderer_, nullptr);
+    fill_->Fill(nullptr, Channel8(color.r), Channel8(color.g), Channel8(color.b),
+                Channel8(color.a));
 }
 
 void SceneRenderer::DrawItem(const ::DrawItem& item) {
@@ -196,7 +232,7 @@ void SceneRenderer::DrawItem(const ::DrawItem& item) {
                 if (CoversCanvas(toPixels, local))
                     FillWindow(pic->color);
                 else
-                    draw_util::FillRect(renderer_, toPixels, local, pic->color);
+                    draw_util::FillRect(*fill_, renderer_, toPixels, local, pic->color);
                 continue;
             }
             // Fades wait fully transparent over most scenes; rasterising one costs more than
@@ -237,7 +273,7 @@ void SceneRenderer::DrawItem(const ::DrawItem& item) {
                                        sd->color);
                     break;
                 case SpriteDrawing::Shape::RoundRect:
-                    draw_util::FillRoundRect(renderer_, toPixels, local, sd->cornerRadius,
+                    draw_util::FillRoundRect(*fill_, renderer_, toPixels, local, sd->cornerRadius,
                                              sd->color);
                     break;
                 case SpriteDrawing::Shape::Circle:

@@ -10,15 +10,17 @@
 #include <vector>
 
 #include "letterbox.h"
+#include "picture_cache.h"
 #include "platform/color.h"
 #include "platform/render_list.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
+class DirectFill;
 class Engine;
 class FontCache;
-class PictureCache;
 class RasterDiskCache;
 class TextRenderer;
 
@@ -26,8 +28,10 @@ class SceneRenderer {
   public:
     // With `loadHiddenPictures` off, a picture tinted fully transparent is not read or
     // rasterised until it shows: right for one-off pictures, where nothing comes after; a
-    // window keeps it on so that the first fade does not stall on its picture.
-    SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHiddenPictures = true);
+    // window keeps it on so that the first fade does not stall on its picture. `pixels` is the
+    // surface a software renderer was made on, if it was (a window's renderer finds its own).
+    SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHiddenPictures = true,
+                  SDL_Surface* pixels = nullptr);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -43,6 +47,14 @@ class SceneRenderer {
     void SetOutputSize(int width, int height);
     const Letterbox& letterbox() const { return letterbox_; }
 
+    // Pictures to have ready before they show (a scene that may come next, built detached):
+    // queued at the sizes these items would draw them at in this output, then rasterised one
+    // per WarmNext, which says whether it did one (false once none is left). Warming stops
+    // short of what the cache keeps between frames, so it never pushes out what is shown.
+    void QueueWarm(const std::vector<::DrawItem>& items);
+    bool WarmNext();
+    bool warming() const { return !warm_.empty(); }
+
     uint64_t redraws() const { return redraws_; }
     // Textures made so far, pictures and text pieces together.
     uint64_t texturesCreated() const;
@@ -53,6 +65,9 @@ class SceneRenderer {
 
   private:
     void DrawItems(const std::vector<DrawItem>& items);
+    // What these items' pictures are asked for at (hidden ones too when `withHidden`).
+    std::vector<PictureCache::Request> PictureRequests(const std::vector<DrawItem>& items,
+                                                       bool withHidden) const;
     // Has the SVGs these items will ask for rasterised side by side first.
     void PrefetchPictures(const std::vector<DrawItem>& items);
     void DrawItem(const ::DrawItem& item);
@@ -68,6 +83,7 @@ class SceneRenderer {
     void FillWindow(Color color);
     SDL_Renderer* renderer_;
     Engine& engine_;
+    std::unique_ptr<DirectFill> fill_;
     Letterbox letterbox_;
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<RasterDiskCache> disk_;  // outlives the pictures that use it
@@ -78,4 +94,5 @@ class SceneRenderer {
     bool invalid_ = true;
     bool resized_ = false;  // the output size changed since the last drawing
     uint64_t redraws_ = 0;
+    std::vector<PictureCache::Request> warm_;  // last first
 };
