@@ -284,6 +284,8 @@ TEST_F(SdlTest, AResizeDrawsAtTheNewSizeAndLetsTheOldSizesGo) {
         auto* label = Node(root, "Label", {40, 40, 1000, 200})->AddComponent<TextLabel>();
         label->SetText(u"A label at every size");
         label->color = Color::White();
+        // A plain rectangle on both canvases: fills reach the resized picture too.
+        Node(root, "Patch", {0, 900, 100, 100})->AddComponent<Picture>(Color{0, 0, 1, 1});
     });
     target().PixelAt(0, 0);
     const uint64_t textAtStart = target().scene().text().textureBytes();
@@ -299,6 +301,11 @@ TEST_F(SdlTest, AResizeDrawsAtTheNewSizeAndLetsTheOldSizesGo) {
         EXPECT_EQ(engine().landscape(), s.landscape) << s.width << "x" << s.height;
         EXPECT_EQ(target().letterbox().width, s.width);
         EXPECT_GT(target().PixelAt(s.width / 2, s.height / 2).a, 0.0f) << s.width;
+        const Letterbox& box = target().letterbox();
+        const Vec2 patch = box.ToPixels(Vec2{50, 950});
+        EXPECT_TRUE(Near(target().PixelAt(static_cast<int>(patch.x), static_cast<int>(patch.y)),
+                         Color{0, 0, 1, 1}))
+            << s.width << "x" << s.height;
         EXPECT_EQ(target().PixelAt(s.width, s.height / 2).a, 0.0f);  // past the edge: nothing
         EXPECT_EQ(target().scene().pictures().size(), 1u) << s.width << "x" << s.height;
     }
