@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "letterbox.h"
+#include "picture_cache.h"
 #include "platform/color.h"
 #include "platform/render_list.h"
 
@@ -22,7 +23,6 @@ class StretchCache;
 class DirectFill;
 class Engine;
 class FontCache;
-class PictureCache;
 class RasterDiskCache;
 class TextRenderer;
 
@@ -49,6 +49,14 @@ class SceneRenderer {
     void SetOutputSize(int width, int height);
     const Letterbox& letterbox() const { return letterbox_; }
 
+    // Pictures to have ready before they show (a scene that may come next, built detached):
+    // queued at the sizes these items would draw them at in this output, then rasterised one
+    // per WarmNext, which says whether it did one (false once none is left). Warming stops
+    // short of what the cache keeps between frames, so it never pushes out what is shown.
+    void QueueWarm(const std::vector<::DrawItem>& items);
+    bool WarmNext();
+    bool warming() const { return !warm_.empty(); }
+
     uint64_t redraws() const { return redraws_; }
     // Redraws that started from the picture kept under a cover instead of drawing it again.
     uint64_t backdropsReused() const { return backdropsReused_; }
@@ -63,6 +71,9 @@ class SceneRenderer {
     void DrawItems(const std::vector<DrawItem>& items, bool fresh);
     // The first full-window plain cover above the bottom item, where the backdrop ends.
     size_t FirstCover(const std::vector<DrawItem>& items) const;
+    // What these items' pictures are asked for at (hidden ones too when `withHidden`).
+    std::vector<PictureCache::Request> PictureRequests(const std::vector<DrawItem>& items,
+                                                       bool withHidden) const;
     // Has the SVGs these items will ask for rasterised side by side first.
     void PrefetchPictures(const std::vector<DrawItem>& items);
     void DrawItem(const ::DrawItem& item);
@@ -92,4 +103,5 @@ class SceneRenderer {
     bool resized_ = false;  // the output size changed since the last drawing
     uint64_t redraws_ = 0;
     uint64_t backdropsReused_ = 0;
+    std::vector<PictureCache::Request> warm_;  // last first
 };
