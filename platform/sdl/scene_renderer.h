@@ -62,9 +62,10 @@ class SceneRenderer {
     uint64_t backdropsReused() const { return backdropsReused_; }
     // Textures made so far, pictures and text pieces together.
     uint64_t texturesCreated() const;
-    // The text caches, to see that they stay bounded.
+    // The caches, to see that they stay bounded.
     const FontCache& fonts() const { return *fonts_; }
     const TextRenderer& text() const { return *text_; }
+    const PictureCache& pictures() const { return *pictures_; }
 
   private:
     // `fresh`: nothing drawn before may be reused.
