@@ -21,6 +21,7 @@
 #include "platform/web/web_device.h"
 #include "platform/web/web_window.h"
 #include "scenes/games.h"
+#include "scenes/ui_kit.h"
 
 extern "C" void quartet_js_frame_time(double ms);
 
@@ -55,14 +56,20 @@ struct Game {
 };
 Game* game = nullptr;
 
-// Browsers let a page start sound only in answer to the player's touch, click or key; the
-// first of them opens the audio device, inside the browser's handler of that very event.
-int OpenSoundOnFirstTouch(void*, SDL_Event* e) {
-    if (game->soundTried) return 0;
-    if (e->type != SDL_FINGERUP && e->type != SDL_MOUSEBUTTONUP && e->type != SDL_KEYDOWN) return 0;
+void OpenSound() {
+    if (game->soundTried) return;
     game->soundTried = true;
     if (!game->mixer->Open())
         game->engine->log().Write("No sound (" + game->mixer->error() + "): playing without");
+}
+
+// Browsers let a page start sound only in answer to the player's touch, click or key. The
+// audio device opens in the page's first idle moment, silent until then (the runtime resumes
+// it on the first of them); a touch that comes sooner opens it inside the browser's handler
+// of that very event.
+int OpenSoundOnFirstTouch(void*, SDL_Event* e) {
+    if (e->type == SDL_FINGERUP || e->type == SDL_MOUSEBUTTONUP || e->type == SDL_KEYDOWN)
+        OpenSound();
     return 0;
 }
 }  // namespace
@@ -128,8 +135,9 @@ int main() {
     // The menu and the games are made ready while the page waits on the player.
     std::vector<std::string> next{"Game"};
     for (const GameEntry& g : Games()) next.push_back(g.scene);
-    game->warmup = std::make_unique<IdleWarmup>(engine, game->window->renderer(), game->mixer,
-                                                std::move(next));
+    game->warmup = std::make_unique<IdleWarmup>(
+        engine, game->window->renderer(), game->mixer, std::move(next),
+        std::vector<std::string>{ui::kClickSound.name, ui::kFadeSound.name}, OpenSound);
     game->window->idleWork = [] { return game->warmup->Step(); };
     game->screen = std::make_unique<PageScreen>(*game->window);
     game->driver = std::make_unique<Driver>(engine, *game->screen, nullptr);
