@@ -193,8 +193,9 @@ def _pieces(word):
 
 def counterparts(words, language):
     """Pairs (earlier, later, why) of words that are near twins once the
-    language's counterpart strings are swapped; in the order of the later
-    word. Pairs the twin rule finds without the swap are left to it."""
+    language's counterpart strings are swapped, and phrases that are one
+    phrase twice (see phrase_twins); in the order of the later word. Pairs
+    the twin rule finds without the swap are left to it."""
     groups = COUNTERPARTS.get(language, [])
     if not groups:
         return []
