@@ -68,8 +68,10 @@ NAME_PIECES = {
     "DE": {"WELTRAUM": ("WELT", "RAUM"), "WERKZEUG": ("WERK", "ZEUG"),
            "VERKEHRSMITTEL": ("VERKEHR", "MITTEL")},
     "FR": {"MUSIQUE": ("MUSIC",)},
-    "PT": {"PASSATEMPOS": ("PASSA", "TEMPO")},
-    "IT": {"PASSATEMPI": ("PASSA", "TEMP")},
+    # PROFESSOR shares the root of PROFISSÕES, VESTAGLIA and SOTTOVESTE the
+    # VESTE of VESTITI.
+    "PT": {"PASSATEMPOS": ("PASSA", "TEMPO"), "PROFISSOES": ("PROF",)},
+    "IT": {"PASSATEMPI": ("PASSA", "TEMP"), "VESTITI": ("VEST", "VESTE")},
     "ID": {"OLAHRAGA": ("OLAH", "RAGA"), "MUSIK": ("MUSIS",), "PEKERJAAN": ("KERJA",),
            "KENDARAAN": ("KENDARA",), "PERAYAAN": ("RAYA",), "PAKAIAN": ("PAKAI",)},
 }
