@@ -14,6 +14,7 @@ TABLE = Path(__file__).resolve().parent / "subjects.tsv"
 ID_LANGUAGE = "EN"  # the English name is a subject's id
 TUTORIAL_SUBJECT = "Animals"
 
+
 @dataclass
 class SubjectTable:
     ids: list  # in list order

@@ -38,6 +38,7 @@ MIN_SUBJECTS = 20
 MIN_SHORT_WORDS = 12
 MIN_LONG_WORDS = 6
 
+
 @dataclass
 class Subject:
     name: str
