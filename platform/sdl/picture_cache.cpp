@@ -2,6 +2,8 @@
 // ahead), kept on disk between runs and trimmed to what the screen shows.
 #include "picture_cache.h"
 
+#include "stretch_cache.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "draw_util.h"
 #include "picture_decode.h"
 #include "platform/log.h"
 #include "platform/resource_store.h"
@@ -56,12 +59,6 @@ SDL_Surface* ReadOrRecall(const std::string& bytes, const PictureInfo& info, int
     if (disk && info.format == PictureFormat::Svg)
         if (SDL_Surface* kept = disk->Load(bytes, bucket)) return kept;
     return ReadAndKeep(bytes, info, bucket, disk, error);
-}
-
-bool IsSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
-           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 // Wide enough for the drawn width and, through the picture's shape, the drawn height.
@@ -113,7 +110,10 @@ void PictureCache::Fail(const std::string& name, const std::string& why) {
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, const ResourceStore& resources, Log& log)
-    : renderer_(renderer), resources_(resources), log_(log), inPlace_(IsSoftware(renderer)) {}
+    : renderer_(renderer),
+      resources_(resources),
+      log_(log),
+      inPlace_(draw_util::IsSoftware(renderer)) {}
 
 PictureCache::Entry* PictureCache::Keep(const std::string& name, int bucket, SDL_Texture* tex,
                                         int width, int height) {
@@ -328,6 +328,7 @@ void PictureCache::Trim(uint64_t stamp, size_t keep, uint64_t keepBytes) {
     for (auto it : unused) {
         if (textures_.size() <= keep && bytes <= keepBytes) break;
         bytes -= uint64_t{4} * it->second.width * it->second.height;
+        if (stretched_) stretched_->Forget(it->second.texture);
         SDL_DestroyTexture(it->second.texture);
         textures_.erase(it);
     }
