@@ -13,12 +13,12 @@
 #include <string>
 
 #include "app/driver.h"
+#include "app/registry.h"
 #include "platform/engine.h"
 #include "platform/sdl/sdl_mixer.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/web/web_device.h"
 #include "platform/web/web_window.h"
-#include "app/registry.h"
 
 extern "C" void quartet_js_frame_time(double ms);
 
@@ -26,6 +26,10 @@ namespace {
 // Where the page puts the data and where IndexedDB keeps the preferences.
 constexpr const char* kResources = "/resources";
 constexpr const char* kPrefs = "/prefs";
+// The page mixes sound on its one thread, between frames: the desktop's 1024 samples (23 ms)
+// run dry during any longer frame (a panel's first one, a slow phone), and the browser drops
+// what the mixer hands over late, cutting clicks short or whole. 4096 (93 ms) outlasts them.
+constexpr int kSoundBufferSamples = 4096;
 
 class PageScreen : public DriverScreen {
   public:
@@ -87,7 +91,7 @@ int main() {
     Services services;
     services.resourceRoot = kResources;
     services.prefs = std::make_unique<MemoryPreferenceStore>();
-    auto mixer = std::make_unique<SdlMixer>();
+    auto mixer = std::make_unique<SdlMixer>(std::string{}, kSoundBufferSamples);
     game->mixer = mixer.get();
     services.mixer = std::move(mixer);
     services.device = std::make_unique<WebDevice>();
