@@ -29,6 +29,9 @@ constexpr float kMoveStep = 8;
 constexpr size_t kMaxLine = 1 << 20;
 // How far off the window a pointer coordinate may lie, in window sizes.
 constexpr double kOffWindowReach = 4;
+// The sides a resized picture may have, as for --size.
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 8192;
 
 const json& Field(const json& c, const char* name) {
     static const json none;
@@ -48,6 +51,15 @@ double NumberField(const json& c, const char* name) {
     double d = v.get<double>();
     if (!std::isfinite(d)) throw CommandError(std::string("\"") + name + "\" must be finite");
     return d;
+}
+
+// A side of the picture for resize: a whole number of pixels in the range --size takes.
+int PixelSide(const json& c, const char* name) {
+    double d = NumberField(c, name);
+    if (d != std::floor(d) || d < kMinSide || d > kMaxSide)
+        throw CommandError(std::string("\"") + name + "\" must be a whole number from " +
+                           std::to_string(kMinSide) + " to " + std::to_string(kMaxSide));
+    return static_cast<int>(d);
 }
 
 // A pointer coordinate in window pixels. Points may lie off the window (a drag that leaves it),
@@ -198,6 +210,17 @@ json Driver::Execute(const json& c) {
         std::string error;
         if (!screen_.SavePng(file, error)) throw CommandError(error);
         return Ok({{"file", file}});
+    }
+    if (cmd == "resize") {
+        const int width = PixelSide(c, "width"), height = PixelSide(c, "height");
+        std::string error;
+        if (!screen_.Resize(width, height, error)) throw CommandError(error);
+        Frame();  // the arrangement follows the new shape at once, as in a window
+        const Letterbox& box = screen_.letterbox();
+        return Ok({{"frames", 1},
+                   {"width", box.width},
+                   {"height", box.height},
+                   {"canvas", {std::lround(box.canvas.x), std::lround(box.canvas.y)}}});
     }
     if (cmd == "quit") {
         engine_.prefs().Save();

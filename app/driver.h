@@ -24,6 +24,13 @@ class DriverScreen {
     virtual const Letterbox& letterbox() const = 0;
     // Writes the current picture as PNG; false with `error` saying why.
     virtual bool SavePng(const std::string& file, std::string& error) = 0;
+    // Draws at this many pixels from now on, as a resized window; false with `error` where the
+    // size is not the driver's to choose.
+    virtual bool Resize(int width, int height, std::string& error) {
+        (void)width, (void)height;
+        error = "the picture's size is not the driver's to change here";
+        return false;
+    }
 };
 
 class Driver {

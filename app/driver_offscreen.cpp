@@ -12,6 +12,11 @@ class OffscreenScreen : public DriverScreen {
         error = target_.error();
         return false;
     }
+    bool Resize(int width, int height, std::string& error) override {
+        if (target_.Resize(width, height)) return true;
+        error = target_.error();
+        return false;
+    }
 
   private:
     OffscreenTarget& target_;

@@ -20,7 +20,6 @@ class ExampleCounter : public Component {
     void Increment();
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override { ctx.Remap(label), ctx.Remap(spinner); }
     int taps() const { return taps_; }
 
   private:
@@ -36,7 +35,6 @@ class ExampleSpinHooks : public Component {
     void SpinFinished();
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override { ctx.Remap(status), ctx.Remap(burst); }
 
   private:
     int spins_ = 0;
@@ -67,7 +65,6 @@ class ExampleDropZone : public Component {
     Ref<TextLabel> label;
     void Update() override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override { ctx.Remap(label); }
 
   private:
     int drops_ = 0;

@@ -16,7 +16,7 @@ void HM_AnimationFunctions::PlayWinAnimation() {
     if (auto* c = dynamic_cast<HM_GameManager*>(Target())) c->PlayWinAnimation();
 }
 
-SceneController* HM_AnimationFunctions::InstanceController() const {
+GameNavigationBase* HM_AnimationFunctions::InstanceController() const {
     return HM_GameManager::Instance.get();
 }
 

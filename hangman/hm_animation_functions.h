@@ -16,5 +16,5 @@ class HM_AnimationFunctions final : public AnimationFunctionsBase {
     const MethodTable& Methods() const override;
 
   protected:
-    SceneController* InstanceController() const override;
+    GameNavigationBase* InstanceController() const override;
 };

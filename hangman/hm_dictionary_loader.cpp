@@ -8,7 +8,7 @@
 
 void HM_DictionaryLoader::Load() {
     HM_GameManager* controller = HM_GameManager::Instance.get();
-    Load(controller && controller->tutorialCompleted());
+    Load(controller && controller->tutorialCompleted_);
 }
 
 void HM_DictionaryLoader::Load(bool tutorialCompleted) {

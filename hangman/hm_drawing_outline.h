@@ -16,5 +16,4 @@ class HM_DrawingOutline : public Component {
     void LateUpdate() override;
     bool Showing() const;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override { ctx.Remap(gallows); }
 };

@@ -1,4 +1,6 @@
-// HM_GameManager: creation, the start of each round, the saved state and the labels.
+// HM_GameManager: creation, the start of each round, the saved state, the labels, and what the
+// end of the in-scene fade does (the language recorded when the settings open, a save and
+// perhaps a new round when they close, the next round, a restart) with the named methods.
 #include "hm_game_manager.h"
 
 #include <nlohmann/json.hpp>
@@ -135,10 +137,10 @@ void HM_GameManager::FindLabels() {
     struct Wanted {
         Ref<TextLabel>& label;
         const char* path;
-    } wanted[] = {{scoreLabel, "CanvasConstantSize/ScoreText"},
-                  {recordLabel, "CanvasConstantSize/RecordText"},
-                  {themeLabel, "CanvasConstantSize/ThemeText"},
-                  {clueCountLabel, "CanvasConstantSize/Clue/RewardedIcon/Text"}};
+    } wanted[] = {{parts_.scoreLabel, "CanvasConstantSize/ScoreText"},
+                  {parts_.recordLabel, "CanvasConstantSize/RecordText"},
+                  {parts_.themeLabel, "CanvasConstantSize/ThemeText"},
+                  {parts_.clueCountLabel, "CanvasConstantSize/Clue/RewardedIcon/Text"}};
     for (Wanted& w : wanted) {
         if (w.label) continue;
         SceneNode* n = Game ? Game->Find(w.path) : nullptr;
@@ -156,15 +158,15 @@ void HM_GameManager::PrintScoreLine(TextLabel* label, const char16_t* textCode, 
 }
 
 void HM_GameManager::PrintCurrentRound() {
-    PrintScoreLine(scoreLabel.get(), u"score", currentScore_);
+    PrintScoreLine(parts_.scoreLabel.get(), u"score", currentScore_);
 }
 
 void HM_GameManager::PrintMaxScore() {
-    PrintScoreLine(recordLabel.get(), u"max", maxScore_);
+    PrintScoreLine(parts_.recordLabel.get(), u"max", maxScore_);
 }
 
 void HM_GameManager::PrintSubject() {
-    TextLabel* label = themeLabel.get();
+    TextLabel* label = parts_.themeLabel.get();
     if (!Game || !Game->activeSelf() || !label) return;
     label->font = CurrentManager().GetFont();
     label->SetText(currentWord_ ? currentWord_->subject_ : std::u16string());
@@ -195,4 +197,46 @@ void HM_GameManager::Expose(nlohmann::json& out) const {
     out["currentWord_"] = currentWord_ ? U8(currentWord_->word_) : "";
     out["subject_"] = currentWord_ ? U8(currentWord_->subject_) : "";
     out["roundInPlay"] = RoundInPlay();
+}
+
+void HM_GameManager::BeforeOpenSettings() {
+    previousLanguage_ = CurrentManager().language_;
+}
+
+void HM_GameManager::AfterCloseSettings() {
+    engine().prefs().Save();
+    if (CurrentManager().language_ != previousLanguage_) InitGame();
+}
+
+void HM_GameManager::PerformAction(HM_GameAction action) {
+    switch (action) {
+        case HM_GameAction::NextLevel:
+            InitGame();
+            break;
+        case HM_GameAction::Restart:
+            ResetRounds();
+            InitGame();
+            break;
+        default:
+            break;
+    }
+}
+
+const MethodTable& HM_GameManager::Methods() const {
+    static const MethodTable table =
+        MethodTable{
+            {"InitGame", Method(&HM_GameManager::InitGame)},
+            {"ResetRounds", Method(&HM_GameManager::ResetRounds)},
+            {"PressClueButton", Method(&HM_GameManager::PressClueButton)},
+            {"PlayFailAnimation", Method(&HM_GameManager::PlayFailAnimation)},
+            {"PlayWinAnimation", Method(&HM_GameManager::PlayWinAnimation)},
+            {"SettingsButtonPressed", Method(&HM_GameManager::SettingsButtonPressed)},
+            {"CloseSettingsButtonPressed", Method(&HM_GameManager::CloseSettingsButtonPressed)},
+            {"NextLevelButtonPressed", Method(&HM_GameManager::NextLevelButtonPressed)},
+            {"RestartButtonPressed", Method(&HM_GameManager::RestartButtonPressed)},
+            {"MoreGamesButtonPressed", Method(&HM_GameManager::MoreGamesButtonPressed)},
+            {"RateButtonPressed", Method(&HM_GameManager::RateButtonPressed)},
+        }
+            .Inherit(GameNavigationBase::Methods());
+    return table;
 }

@@ -27,84 +27,64 @@ class HM_LetterButton;
 class HM_GameManager : public GameNavigation<HM_GameAction> {
     QUARTET_COMPONENT(HM_GameManager)
   public:
-    // Fields in the order the scene and the driver know them; the ones with a trailing
-    // underscore belong to the code.
+    // The named fields, in the order the scene and the driver know them.
     // The controller of the current Hangman scene; null once that scene is gone.
     static inline Ref<HM_GameManager> Instance;
-
-  private:
     int currentScore_ = 0;  // the round number, from 1
     int maxScore_ = 0;      // the highest round number ever reached
     Texts::LanguageCode previousLanguage_ = Texts::LanguageCode::EN;
-
-  public:
     // Debug log, shared with the other controllers (nothing in Hangman writes to it).
     bool activateDebugTexts = false;
     Ref<SceneNode> DebugObject;
-
-  private:
     Ref<TextLabel> debugText_;
     int32_t debugLines_ = 0;
-
-  public:
     int cluesAtStart = 1;
-
-  private:
     int availableClues_ = 0;
-
-  public:
     SoundClip noClueSound_;  // set by the scene
-
     Ref<SceneNode> LetterTemplate;
     Ref<SceneNode> ButtonTemplate;
     Ref<SceneNode> KeyboardRowTemplate;
-
     // InitialFadeOut, FadeInOut, FadeIn, Settings and action_ come with the navigation.
     Ref<SceneNode> Game;
-    // The labels the controller writes, set by the scene builder. One left unset is looked up
-    // under Game at the start, by its usual name, with one log line if it is not there either.
-    Ref<TextLabel> scoreLabel;      // "CanvasConstantSize/ScoreText"
-    Ref<TextLabel> recordLabel;     // "CanvasConstantSize/RecordText"
-    Ref<TextLabel> themeLabel;      // "CanvasConstantSize/ThemeText"
-    Ref<TextLabel> clueCountLabel;  // "CanvasConstantSize/Clue/RewardedIcon/Text"
     Ref<SceneNode> Success;
     Ref<SceneNode> Fail;
     Ref<SceneNode> animationsObject;
     Ref<AnimationPlayer> animator;
     Ref<SceneNode> banderinRecord;
-
     int maxKeysPerRow = 7;
-
     std::vector<Sprite> lineSprites;
-
-  private:
     Ref<HM_DictionaryLoader> dictionaryLoader_;
     Ref<SceneNode> wordPanel_;
     Ref<SceneNode> keyboardPanel_;
     bool tutorialCompleted_ = false;
     int tutoriallevel_ = 0;
     int maxTutorialLevel_ = -1;
-
-  public:
     std::vector<Ref<SceneNode>> hangmanParts;  // in the order wrong letters show them
-
-  private:
     int totalLives_ = 0;
     int lives_ = 0;
     const HM_Dictionaries::Dictionary* currentDictionary_ = nullptr;
     // Slots of the current word in creation order: the last character's slot first.
     std::vector<Ref<SceneNode>> wordLetters_;
     std::optional<HM_Dictionaries::Word> currentWord_;  // none until the first round
-    uint32_t fallbackLogged_ = 0;  // languages already reported as played in English
 
-  public:
+    // What this program adds to the named fields, handed over by the scene builder: the labels
+    // the controller writes. One left unset is looked up under Game at the start, by its usual
+    // name, with one log line if it is not there either.
+    struct Parts {
+        Ref<TextLabel> scoreLabel;      // "CanvasConstantSize/ScoreText"
+        Ref<TextLabel> recordLabel;     // "CanvasConstantSize/RecordText"
+        Ref<TextLabel> themeLabel;      // "CanvasConstantSize/ThemeText"
+        Ref<TextLabel> clueCountLabel;  // "CanvasConstantSize/Clue/RewardedIcon/Text"
+    };
+    void SetParts(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
+
     // Round.
     void InitGame();
     void ResetRounds();
     void PressLetter(HM_LetterButton& letterButton);
     bool CheckLetter(const std::u16string& letter);
     bool IsLetterInAlphabet(const std::u16string& letter) const;
-    bool WordResolved() const;
     void LetraMal();
     void WellDone();
     void YouFailed();
@@ -116,6 +96,8 @@ class HM_GameManager : public GameNavigation<HM_GameAction> {
     void PrintCurrentRound();
     void PrintMaxScore();
     void LoadPreferences();
+    // True while a round is being played: no result display shown.
+    bool RoundInPlay() const;
 
     // Keyboard and word display.
     SceneNode* GetWordPanel() const;
@@ -144,33 +126,16 @@ class HM_GameManager : public GameNavigation<HM_GameAction> {
 
     void DebugPrint(std::string_view text);
 
-    // Read-only views of the round for the other Hangman components and for tests.
-    int currentScore() const { return currentScore_; }
-    int maxScore() const { return maxScore_; }
-    int lives() const { return lives_; }
-    int totalLives() const { return totalLives_; }
-    int availableClues() const { return availableClues_; }
-    bool tutorialCompleted() const { return tutorialCompleted_; }
-    int tutoriallevel() const { return tutoriallevel_; }
-    int maxTutorialLevel() const { return maxTutorialLevel_; }
-    const HM_Dictionaries::Dictionary* currentDictionary() const { return currentDictionary_; }
-    const std::optional<HM_Dictionaries::Word>& currentWord() const { return currentWord_; }
-    const std::vector<Ref<SceneNode>>& wordLetters() const { return wordLetters_; }
-    SceneNode* keyboardPanel() const { return keyboardPanel_.get(); }
-    // True while a round is being played: no result display shown.
-    bool RoundInPlay() const;
-
     void Awake() override;
     void Start() override;
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
 
-  protected:
+  private:
     void BeforeOpenSettings() override;
     void AfterCloseSettings() override;
     void PerformAction(HM_GameAction action) override;
-
-  private:
+    bool WordResolved() const;
     void TutorialStep();
     void EndTutorial();
     const HM_Dictionaries::Dictionary* FindDictionary(
@@ -179,4 +144,7 @@ class HM_GameManager : public GameNavigation<HM_GameAction> {
     void CreateSlot(char16_t unit);
     void FindLabels();
     void PrintScoreLine(TextLabel* label, const char16_t* textCode, int value);
+
+    Parts parts_;
+    uint32_t fallbackLogged_ = 0;  // languages already reported as played in English
 };

@@ -1,11 +1,16 @@
-// HM_GameManager: the word of a round, the judging of each key and the end of the round.
+// HM_GameManager's rounds: the word and keyboard panels and the keys built from the language's
+// alphabet, the word of a round, the judging of each key, the clue button (it plays the hidden
+// letter nearest the end of the word as if its key had been pressed), the end of the round and
+// its closing animation, drawn at random.
 #include <algorithm>
 
+#include "hangman/hm_closing_animations.h"
 #include "hangman/hm_game_manager.h"
 #include "hangman/hm_letter.h"
 #include "hangman/hm_letter_button.h"
 #include "hangman/hm_round_rules.h"
 #include "platform/engine.h"
+#include "platform/unicode.h"
 #include "platform/widgets/picture.h"
 #include "shell/manager_access.h"
 
@@ -13,7 +18,61 @@ namespace {
 HM_Letter* SlotOf(const Ref<SceneNode>& slot) {
     return slot ? slot->GetComponent<HM_Letter>() : nullptr;
 }
+
+SceneNode* PanelUnder(const Ref<SceneNode>& game, const char* canvas, const char* panel) {
+    SceneNode* c = game ? game->Child(canvas) : nullptr;
+    return c ? c->Child(panel) : nullptr;
+}
+
+void RemoveChildren(Engine& engine, SceneNode* parent) {
+    if (!parent) return;
+    // At once, so the new round's slots and keys are the only ones laid out and looked up.
+    while (parent->ChildCount() > 0)
+        engine.DestroyImmediate(parent->ChildAt(parent->ChildCount() - 1));
+}
+
+void HidePartsFrom(std::vector<Ref<SceneNode>>& parts, size_t first) {
+    for (size_t i = first; i < parts.size(); ++i)
+        if (parts[i]) parts[i]->SetActive(false);
+}
 }  // namespace
+
+SceneNode* HM_GameManager::GetWordPanel() const {
+    return PanelUnder(Game, "CanvasWord", "WordPanel");
+}
+
+SceneNode* HM_GameManager::GetKeyboardPanel() const {
+    return PanelUnder(Game, "CanvasKeyboard", "KeyboardPanel");
+}
+
+void HM_GameManager::LoadLineSprites() {
+    lineSprites = engine().resources().LoadPictures("HangmanRayas");
+}
+
+void HM_GameManager::ClearWord() {
+    wordLetters_.clear();
+    RemoveChildren(engine(), wordPanel_.get());
+}
+
+void HM_GameManager::ClearKeyboard() {
+    RemoveChildren(engine(), keyboardPanel_.get());
+}
+
+void HM_GameManager::CreateKeyboard() {
+    ClearKeyboard();
+    if (!currentDictionary_ || !keyboardPanel_ || !KeyboardRowTemplate || !ButtonTemplate) return;
+    SceneNode* row = nullptr;
+    int i = 0;
+    for (const std::u16string& letter : currentDictionary_->letterList_) {
+        if (!row || i == maxKeysPerRow) {
+            row = engine().Instantiate(*KeyboardRowTemplate, *keyboardPanel_);
+            i = 0;
+        }
+        SceneNode* key = engine().Instantiate(*ButtonTemplate, *row);
+        if (auto* button = key->GetComponent<HM_LetterButton>()) button->SetLetter(letter);
+        ++i;
+    }
+}
 
 HM_Dictionaries::Word HM_GameManager::DrawWordOfAnotherSubject(
     const std::u16string& previousSubject) {
@@ -144,4 +203,66 @@ void HM_GameManager::ResetLives() {
     lives_ = totalLives_;
     for (const Ref<SceneNode>& part : hangmanParts)
         if (part) part->SetActive(false);
+}
+
+void HM_GameManager::PressClueButton() {
+    // The result displays cover the button; this keeps a stray press out of an ended round.
+    if (!RoundInPlay()) return;
+    if (availableClues_ < 1) {
+        if (AudioManager* audio = CurrentManager().audioManager_.get())
+            audio->PlaySound(noClueSound_);
+        return;
+    }
+    UseClue();
+}
+
+void HM_GameManager::UseClue() {
+    std::u16string target;
+    if (currentDictionary_) {
+        std::vector<HM_Rules::SlotView> slots;
+        for (const Ref<SceneNode>& slot : wordLetters_)
+            if (HM_Letter* l = SlotOf(slot)) slots.push_back({l->letter_, l->resolved()});
+        target = HM_Rules::ClueTarget(slots, *currentDictionary_);
+    }
+    HM_LetterButton* clueKey = nullptr;
+    if (keyboardPanel_ && !target.empty()) {
+        for (SceneNode* row : keyboardPanel_->Children()) {
+            for (SceneNode* key : row->Children()) {
+                auto* button = key->GetComponent<HM_LetterButton>();
+                if (button && button->getLetter() == target) {
+                    clueKey = button;
+                    break;
+                }
+            }
+            if (clueKey) break;
+        }
+    }
+    // Unlike the player's press, the key keeps its handler.
+    if (clueKey) PressLetter(*clueKey);
+    --availableClues_;
+    SetClueButton();
+}
+
+void HM_GameManager::SetClueButton() {
+    if (TextLabel* text = parts_.clueCountLabel.get()) text->SetText(Unicode::Number(availableClues_));
+}
+
+// The animated figure replaces the drawn one, so the drawing's figure parts are hidden first.
+void HM_GameManager::PlayFailAnimation() {
+    int index = engine().random().Range(0, static_cast<int>(kLoseAnimations.size()));
+    LoseAnimations chosen = kLoseAnimations[static_cast<size_t>(index)];
+    // The fall takes the gallows down too.
+    if (chosen == LoseAnimations::Caida && !hangmanParts.empty() && hangmanParts[0])
+        hangmanParts[0]->SetActive(false);
+    HidePartsFrom(hangmanParts, 1);
+    if (animationsObject) animationsObject->SetActive(true);
+    if (animator) animator->SetInteger("animacion", static_cast<int>(chosen));
+}
+
+void HM_GameManager::PlayWinAnimation() {
+    int index = engine().random().Range(0, static_cast<int>(kWinAnimations.size()));
+    WinAnimations chosen = kWinAnimations[static_cast<size_t>(index)];
+    HidePartsFrom(hangmanParts, 1);
+    if (animationsObject) animationsObject->SetActive(true);
+    if (animator) animator->SetInteger("animacion", static_cast<int>(chosen));
 }

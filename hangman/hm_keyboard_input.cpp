@@ -25,12 +25,12 @@ void HM_KeyboardInput::Update() {
 
 bool HM_KeyboardInput::Type(std::u16string_view character) {
     HM_GameManager* controller = HM_GameManager::Instance.get();
-    if (!controller || !controller->currentDictionary() || !controller->RoundInPlay()) return false;
+    if (!controller || !controller->currentDictionary_ || !controller->RoundInPlay()) return false;
     // Nothing typed reaches the round behind the settings panel or a fade.
     if (Showing(controller->Settings) || Showing(controller->FadeInOut) ||
         Showing(controller->FadeIn))
         return false;
-    auto letter = HM_Rules::KeyForTypedCharacter(character, *controller->currentDictionary());
+    auto letter = HM_Rules::KeyForTypedCharacter(character, *controller->currentDictionary_);
     HM_LetterButton* key = letter ? FreshKey(*letter) : nullptr;
     auto* button = key ? key->node().GetComponent<Button>() : nullptr;
     if (!button) return false;
@@ -40,7 +40,7 @@ bool HM_KeyboardInput::Type(std::u16string_view character) {
 
 HM_LetterButton* HM_KeyboardInput::FreshKey(const std::u16string& letter) const {
     HM_GameManager* controller = HM_GameManager::Instance.get();
-    SceneNode* keyboard = controller ? controller->keyboardPanel() : nullptr;
+    SceneNode* keyboard = controller ? controller->keyboardPanel_.get() : nullptr;
     if (!keyboard) return nullptr;
     for (SceneNode* row : keyboard->Children())
         for (SceneNode* key : row->Children())

@@ -14,8 +14,6 @@ class HM_Settings final : public SettingsBase {
     Ref<SceneNode> NoButton;
     Ref<TextLabel> versionText;
 
-    void OnCloned(const CloneContext& ctx) override;
-
   protected:
     SceneNode* SoundOnButton() const override { return YesButton.get(); }
     SceneNode* SoundOffButton() const override { return NoButton.get(); }

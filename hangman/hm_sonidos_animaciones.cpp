@@ -31,9 +31,3 @@ const MethodTable& HM_SonidosAnimaciones::Methods() const {
     };
     return table;
 }
-
-void HM_SonidosAnimaciones::OnCloned(const CloneContext& ctx) {
-    for (Ref<SoundSource>* channel :
-         {&piano, &hombreCaePiano, &rayo, &maderas, &playa, &baile, &flash, &cohetes})
-        ctx.Remap(*channel);
-}

@@ -32,5 +32,4 @@ class HM_SonidosAnimaciones : public Component {
     void PlayMusic(const Ref<SoundSource>& AS);
 
     const MethodTable& Methods() const override;
-    void OnCloned(const CloneContext& ctx) override;
 };

@@ -42,7 +42,3 @@ void HangmanRecord::Expose(nlohmann::json& out) const {
     out["language_"] = Texts::LanguageName(language_);
     out["maxScore_"] = maxScore_;
 }
-
-void HangmanRecord::OnCloned(const CloneContext& ctx) {
-    ctx.Remap(textComponent);
-}

@@ -26,7 +26,6 @@ class HangmanRecord : public Component {
     void Awake() override;
     void Update() override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 
   private:
     void Refresh();

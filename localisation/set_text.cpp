@@ -61,9 +61,3 @@ void SetText::Expose(nlohmann::json& out) const {
     out["language_"] = Texts::LanguageName(language_);
     out["textChanged"] = textChanged;
 }
-
-void SetText::OnCloned(const CloneContext& ctx) {
-    ctx.Remap(textComponent);
-    ctx.Remap(textProUiComponent);
-    ctx.Remap(textProComponent);
-}

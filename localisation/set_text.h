@@ -29,7 +29,6 @@ class SetText : public Component {
     void Awake() override;
     void Update() override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 
   private:
     void Refresh();

@@ -36,8 +36,3 @@ void TextsForIntro::Awake() {
 void TextsForIntro::Expose(nlohmann::json& out) const {
     out["language_"] = Texts::LanguageName(language_);
 }
-
-void TextsForIntro::OnCloned(const CloneContext& ctx) {
-    ctx.Remap(title);
-    ctx.Remap(premium);
-}

@@ -21,7 +21,6 @@ class TextsForIntro : public Component {
 
     void Awake() override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 
   private:
     Texts::Texts texts_;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -17,21 +16,6 @@ class Engine;
 struct PointerEvent;
 struct KeyEvent;
 struct VisualHasher;
-
-// Maps the originals of a copied template to their copies, so references inside a template
-// point into the copy afterwards.
-class CloneContext {
-  public:
-    void Add(const void* original, void* copy) { map_[original] = copy; }
-    template <class T>
-    void Remap(Ref<T>& ref) const {
-        auto it = map_.find(ref.Raw());
-        if (it != map_.end()) ref.Reset(static_cast<T*>(it->second));
-    }
-
-  private:
-    std::unordered_map<const void*, void*> map_;
-};
 
 class Component {
   public:
@@ -75,10 +59,9 @@ class Component {
 
     // Feeds everything this component shows into the frame's fingerprint (widgets only).
     virtual void HashVisual(VisualHasher&) const {}
-    // State fields for the driver's tree dump.
+    // State fields for the driver's tree dump. (Refs need no listing for template copies: a
+    // copied Ref that aimed inside the template aims into the copy, see CloneContext.)
     virtual void Expose(nlohmann::json&) const {}
-    // Fix up references into a freshly copied template.
-    virtual void OnCloned(const CloneContext&) {}
 
   public:
     // Kinds the engine's frame looks for, tagged so the frame needs no type tests per node.

@@ -111,10 +111,9 @@ SceneNode* Engine::CreateTemplate(std::string name) {
 }
 
 namespace {
-std::unique_ptr<SceneNode> CopyTree(const SceneNode& src, CloneContext& ctx,
-                                    std::vector<Component*>& copies) {
+std::unique_ptr<SceneNode> CopyTree(const SceneNode& src, CloneContext& ctx) {
     auto out = std::make_unique<SceneNode>(src.name);
-    ctx.Add(&src, out.get());
+    ctx.Add(&src, out.get(), out->Life());
     out->tag = src.tag;
     out->anchorMin = src.anchorMin, out->anchorMax = src.anchorMax, out->pivot = src.pivot;
     out->position = src.position, out->size = src.size, out->scale = src.scale;
@@ -122,20 +121,17 @@ std::unique_ptr<SceneNode> CopyTree(const SceneNode& src, CloneContext& ctx,
     if (!src.activeSelf()) out->SetActive(false);
     for (auto& c : src.Components()) {
         Component* copy = out->AttachComponent(c->Clone());
-        ctx.Add(c.get(), copy);
-        copies.push_back(copy);
+        ctx.Add(c.get(), copy, copy->Life());
     }
-    for (size_t i = 0; i < src.ChildCount(); ++i)
-        out->Adopt(CopyTree(*src.ChildAt(i), ctx, copies));
+    for (size_t i = 0; i < src.ChildCount(); ++i) out->Adopt(CopyTree(*src.ChildAt(i), ctx));
     return out;
 }
 }  // namespace
 
 SceneNode* Engine::Instantiate(const SceneNode& original, SceneNode& parent) {
-    CloneContext ctx;
-    std::vector<Component*> copies;
-    auto copy = CopyTree(original, ctx, copies);
-    for (Component* c : copies) c->OnCloned(ctx);
+    CloneContext ctx;  // notes every Ref the copies make
+    auto copy = CopyTree(original, ctx);
+    ctx.Finish();
     return parent.Adopt(std::move(copy));
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 
 class Component;
@@ -22,6 +23,12 @@ class MethodTable {
     MethodTable() = default;
     MethodTable(std::initializer_list<std::pair<const std::string, Fn>> entries) : fns_(entries) {}
 
+    // An entry made at run time (a table built from a list of names); it replaces one of the
+    // same name.
+    MethodTable& Add(std::string name, Fn fn) {
+        fns_.insert_or_assign(std::move(name), std::move(fn));
+        return *this;
+    }
     // A derived table starts from its base's entries; its own entries win.
     MethodTable& Inherit(const MethodTable& base) {
         for (auto& [name, fn] : base.fns_) fns_.emplace(name, fn);

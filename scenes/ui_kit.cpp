@@ -350,7 +350,8 @@ namespace {
 constexpr int kDifficultySizeGroup = 1;
 }  // namespace
 
-PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& options) {
+PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& options,
+                                 const std::vector<std::u16string_view>& difficultyLabels) {
     PanelSkeleton s{};
     s.panel = parent.AddChild(options.name);
     s.panel->Stretch();
@@ -359,7 +360,7 @@ PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& 
     SceneNode* fondo = AddDim(*s.panel, "CanvasFondo", kInk.WithAlpha(0.55f));
     fondo->order = kPanelLayer;
 
-    const bool withDifficulty = !options.difficulties.empty();
+    const bool withDifficulty = !difficultyLabels.empty();
     const float cardW = 900, cardX = (kCanvasWidth - cardW) / 2;
     const float soundTop = withDifficulty ? 920 : 630;
     const float cardH = soundTop + 520;
@@ -400,13 +401,13 @@ PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& 
 
     if (withDifficulty) {
         AddLabel(*s.card, "DifficultyCaption", {40, 630, cardW - 80, 70}, u"difficulty", caption);
-        const size_t n = options.difficulties.size();
+        const size_t n = difficultyLabels.size();
         const float gap = 24, rowW = cardW - 100;
         const float w = (rowW - gap * static_cast<float>(n - 1)) / static_cast<float>(n);
         for (size_t i = 0; i < n; ++i) {
             Rect r{50 + static_cast<float>(i) * (w + gap), 730, w, 130};
             Button* b = AddButton(*s.card, "Difficulty" + std::to_string(i), r, kIndigo,
-                                  options.difficulties[i].code, n > 3 ? 36 : 44);
+                                  std::u16string(difficultyLabels[i]), n > 3 ? 36 : 44);
             // Narrow buttons: long names shrink to fit on one line rather than wrap, and the
             // row keeps one size, that of the longest.
             if (auto* text = b->node().Find("Text")) {

@@ -186,7 +186,7 @@ struct ResultCardNodes {
 };
 template <class Hooks>
 ResultCardNodes AddResultCard(SceneNode& parent, const ResultCard& result,
-                              SceneController& controller);
+                              GameNavigationBase& controller);
 
 // A pop-in: the scale of the node (or of its child at `target`) starts at `from`, passes `peak`
 // at `peakTime` and settles at full size at `duration`, raising PlaySound as it starts unless
@@ -227,13 +227,6 @@ SceneNode* AddFade(SceneNode& parent, std::string name, FadeKind kind, FadeOptio
 
 struct SettingsPanelOptions {
     std::string name = "Settings";
-    // Difficulty choices, left to right: the text code of each button and the panel method
-    // its press calls.
-    struct Choice {
-        std::u16string code;
-        std::string method;
-    };
-    std::vector<Choice> difficulties;
 };
 template <class Panel>
 struct SettingsPanelNodes {
@@ -248,8 +241,9 @@ struct SettingsPanelNodes {
     std::vector<SceneNode*> difficultyButtons;
 };
 // The panel: "CanvasFondo" (dim), "CanvasSettings" (card with title, eight flags under
-// "FlagsPanel", optional difficulty row, sound pair, version) and "CanvasConstantSize" (the
-// close button). Sound and difficulty buttons are bound to the Panel's presses.
+// "FlagsPanel", a difficulty row when the Panel has a table of difficulties, sound pair,
+// version) and "CanvasConstantSize" (the close button). Sound and difficulty buttons are bound
+// to the Panel's presses, and the Panel's fields hold the buttons.
 template <class Panel, class Flag, class Hooks>
 SettingsPanelNodes<Panel> BuildSettingsPanel(SceneNode& parent,
                                              const SettingsPanelOptions& options = {});
@@ -265,7 +259,7 @@ struct NavigationOptions {
     SettingsPanelOptions panel;
 };
 template <class Panel, class Flag, class Hooks>
-SettingsPanelNodes<Panel> AddNavigation(SceneNode& parent, SceneController& controller,
+SettingsPanelNodes<Panel> AddNavigation(SceneNode& parent, GameNavigationBase& controller,
                                         const NavigationOptions& options = {});
 
 }  // namespace ui

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "localisation/texts.h"
 #include "ui_kit.h"
@@ -24,13 +27,15 @@ struct PanelSkeleton {
     Button* closeButton;
     std::vector<SceneNode*> difficultyButtons;
 };
-PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& options);
+// `difficultyLabels`: the text codes of the difficulty buttons, left to right (none, no row).
+PanelSkeleton BuildPanelSkeleton(SceneNode& parent, const SettingsPanelOptions& options,
+                                 const std::vector<std::u16string_view>& difficultyLabels);
 ResultCardNodes BuildResultCard(SceneNode& parent, const ResultCard& result);
 }  // namespace detail
 
 template <class Hooks>
 ResultCardNodes AddResultCard(SceneNode& parent, const ResultCard& result,
-                              SceneController& controller) {
+                              GameNavigationBase& controller) {
     ResultCardNodes nodes = detail::BuildResultCard(parent, result);
     nodes.display->AddComponent<SoundSource>();
     auto* hooks = nodes.display->AddComponent<Hooks>();
@@ -57,7 +62,7 @@ SceneNode* AddFade(SceneNode& parent, std::string name, FadeKind kind, FadeOptio
 
 template <class Hooks>
 SceneNode* AddControllerFade(SceneNode& parent, std::string name, FadeKind kind,
-                             const FadeOptions& options, SceneController& controller) {
+                             const FadeOptions& options, GameNavigationBase& controller) {
     SceneNode* fade = AddFade<Hooks>(parent, std::move(name), kind, options);
     fade->GetComponent<Hooks>()->controller = &controller;
     return fade;
@@ -66,7 +71,11 @@ SceneNode* AddControllerFade(SceneNode& parent, std::string name, FadeKind kind,
 template <class Panel, class Flag, class Hooks>
 SettingsPanelNodes<Panel> BuildSettingsPanel(SceneNode& parent,
                                              const SettingsPanelOptions& options) {
-    detail::PanelSkeleton s = detail::BuildPanelSkeleton(parent, options);
+    std::vector<std::u16string_view> difficultyLabels;
+    if constexpr (requires { Panel::kDifficulties; })
+        for (const auto& choice : Panel::kDifficulties.choices)
+            difficultyLabels.push_back(choice.label);
+    detail::PanelSkeleton s = detail::BuildPanelSkeleton(parent, options, difficultyLabels);
     SettingsPanelNodes<Panel> out;
     out.panel = s.panel;
     out.card = s.card;
@@ -86,11 +95,15 @@ SettingsPanelNodes<Panel> BuildSettingsPanel(SceneNode& parent,
     out.panelComponent = s.panel->template AddComponent<Panel>();
     s.yesButton->GetComponent<Button>()->Bind(out.panelComponent, "PressVolumeOn");
     s.noButton->GetComponent<Button>()->Bind(out.panelComponent, "PressVolumeOff");
-    for (size_t i = 0; i < s.difficultyButtons.size(); ++i)
-        s.difficultyButtons[i]->GetComponent<Button>()->Bind(out.panelComponent,
-                                                             options.difficulties[i].method);
-    // The panels name their sound buttons in two spellings.
     Panel* p = out.panelComponent;
+    if constexpr (requires { Panel::kDifficulties; }) {
+        for (size_t i = 0; i < s.difficultyButtons.size(); ++i) {
+            const auto& choice = Panel::kDifficulties.choices[i];
+            s.difficultyButtons[i]->GetComponent<Button>()->Bind(p, std::string(choice.press));
+            p->*choice.button = s.difficultyButtons[i];
+        }
+    }
+    // The panels name their sound buttons in two spellings.
     if constexpr (requires { p->YesButton; }) {
         p->YesButton = s.yesButton, p->NoButton = s.noButton;
     } else if constexpr (requires { p->yesButton; }) {
@@ -101,21 +114,9 @@ SettingsPanelNodes<Panel> BuildSettingsPanel(SceneNode& parent,
 }
 
 template <class Panel, class Flag, class Hooks>
-SettingsPanelNodes<Panel> AddNavigation(SceneNode& parent, SceneController& controller,
+SettingsPanelNodes<Panel> AddNavigation(SceneNode& parent, GameNavigationBase& controller,
                                         const NavigationOptions& options) {
-    SettingsPanelOptions panelOptions = options.panel;
-    // A panel with difficulties names its own row of buttons and the fields that hold them.
-    if constexpr (requires(Panel p) { p.DifficultyChoices(); }) {
-        panelOptions.difficulties.clear();
-        for (auto& choice : Panel().DifficultyChoices())
-            panelOptions.difficulties.push_back({choice.code, choice.method});
-    }
-    auto panel = BuildSettingsPanel<Panel, Flag, Hooks>(parent, panelOptions);
-    if constexpr (requires(Panel p) { p.DifficultyButtonFields(); }) {
-        auto fields = panel.panelComponent->DifficultyButtonFields();
-        for (size_t i = 0; i < fields.size() && i < panel.difficultyButtons.size(); ++i)
-            *fields[i] = panel.difficultyButtons[i];
-    }
+    auto panel = BuildSettingsPanel<Panel, Flag, Hooks>(parent, options.panel);
     panel.closeButton->Bind(&controller, options.closeMethod);
     controller.Settings = panel.panel;
     if (options.initialFade)

@@ -3,6 +3,6 @@
 
 #include "game_manager.h"
 
-SceneController* AnimationFunctions::InstanceController() const {
+GameNavigationBase* AnimationFunctions::InstanceController() const {
     return GameManager::Instance.get();
 }

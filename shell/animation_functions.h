@@ -7,5 +7,5 @@ class AnimationFunctions final : public AnimationFunctionsBase {
     QUARTET_COMPONENT(AnimationFunctions)
 
   protected:
-    SceneController* InstanceController() const override;
+    GameNavigationBase* InstanceController() const override;
 };

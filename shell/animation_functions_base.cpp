@@ -10,16 +10,12 @@ void AnimationFunctionsBase::Desactivar() {
     node().SetActive(false);
 }
 
-SceneController* AnimationFunctionsBase::Target() const {
+GameNavigationBase* AnimationFunctionsBase::Target() const {
     return controller ? controller.get() : InstanceController();
 }
 
 void AnimationFunctionsBase::LoadNextScene() {
-    if (SceneController* c = Target()) c->LoadNextScene();
-}
-
-void AnimationFunctionsBase::OnCloned(const CloneContext& ctx) {
-    ctx.Remap(controller);
+    if (GameNavigationBase* c = Target()) c->LoadNextScene();
 }
 
 SoundSource& AnimationFunctionsBase::Channel() {

@@ -14,7 +14,7 @@
 //           return t;
 //       }
 //   protected:
-//       SceneController* InstanceController() const override {
+//       GameNavigationBase* InstanceController() const override {
 //           return HM_GameManager::Instance.get();
 //       }
 //   };
@@ -29,14 +29,14 @@
 #include "platform/sound.h"
 
 class SceneNode;
-class SceneController;
+class GameNavigationBase;
 
 class AnimationFunctionsBase : public Component {
   public:
     SoundClip sound;
     std::string sceneToGo = "Game";
-    bool muteSound = false;           // one-shot: swallows the next PlaySound
-    Ref<SceneController> controller;  // set by the scene builder
+    bool muteSound = false;              // one-shot: swallows the next PlaySound
+    Ref<GameNavigationBase> controller;  // set by the scene builder
 
     // Hooks, reachable by name from animation events.
     void Desactivar();
@@ -49,12 +49,11 @@ class AnimationFunctionsBase : public Component {
     // The six hooks above; members add theirs with Inherit.
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 
   protected:
     // The scene's controller: the builder's reference, else the family's Instance.
-    SceneController* Target() const;
-    virtual SceneController* InstanceController() const = 0;
+    GameNavigationBase* Target() const;
+    virtual GameNavigationBase* InstanceController() const = 0;
     SoundSource& Channel();
 };
 

@@ -33,8 +33,3 @@ void AudioManager::ToggleVolume() {
 void AudioManager::Expose(nlohmann::json& out) const {
     out["volume"] = volume;
 }
-
-void AudioManager::OnCloned(const CloneContext& ctx) {
-    ctx.Remap(fxSource);
-    ctx.Remap(musicSource);
-}

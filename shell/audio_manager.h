@@ -28,5 +28,4 @@ class AudioManager : public Component {
     void ToggleVolume();
 
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 };

@@ -10,7 +10,7 @@ bool Showing(const Ref<SceneNode>& node) {
 }
 }  // namespace
 
-EscapeMeaning EscapeThisFrame(Engine& engine, const SceneController& controller, bool hasHome) {
+EscapeMeaning EscapeThisFrame(Engine& engine, const GameNavigationBase& controller, bool hasHome) {
     if (!engine.input().BackPressed()) return EscapeMeaning::Nothing;
     if (Showing(controller.FadeInOut) || Showing(controller.FadeIn)) return EscapeMeaning::Nothing;
     if (Showing(controller.Settings)) return EscapeMeaning::CloseSettings;

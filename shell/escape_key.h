@@ -11,9 +11,9 @@
 #pragma once
 
 class Engine;
-class SceneController;
+class GameNavigationBase;
 
 enum class EscapeMeaning { Nothing, CloseSettings, GoHome };
 
 // Nothing unless Escape (or the back key) was pressed in this frame.
-EscapeMeaning EscapeThisFrame(Engine& engine, const SceneController& controller, bool hasHome);
+EscapeMeaning EscapeThisFrame(Engine& engine, const GameNavigationBase& controller, bool hasHome);

@@ -156,7 +156,7 @@ const MethodTable& GameManager::Methods() const {
                  static_cast<GameManager&>(c).ChangeLevel(methods_detail::Take<std::string>(arg));
              }},
         }
-            .Inherit(SceneController::Methods());
+            .Inherit(GameNavigationBase::Methods());
     return table;
 }
 
@@ -168,13 +168,4 @@ void GameManager::Expose(nlohmann::json& out) const {
     out["currentFont_"] = currentFont_.name;
     out["currentProFont_"] = currentProFont_.name;
     out["debugLines_"] = debugLines_;
-}
-
-void GameManager::OnCloned(const CloneContext& ctx) {
-    SceneController::OnCloned(ctx);
-    ctx.Remap(audioManager_);
-    ctx.Remap(textsContainer_);
-    ctx.Remap(DebugObject);
-    ctx.Remap(debugText_);
-    ctx.Remap(returnFade);
 }

@@ -89,7 +89,6 @@ class GameManager : public GameNavigation<GameAction>, public LanguageState {
     void Update() override;
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 
     // What the localised labels follow.
     Texts::LanguageCode CurrentLanguage() const override { return language_; }

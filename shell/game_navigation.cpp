@@ -3,40 +3,33 @@
 
 #include "platform/engine.h"
 
-void SceneController::ChangeScene() {
+void GameNavigationBase::ChangeScene() {
     if (FadeInOut) FadeInOut->SetActive(true);
 }
 
-void SceneController::OpenSettings() {
+void GameNavigationBase::OpenSettings() {
     if (Settings) Settings->SetActive(true);
 }
 
-void SceneController::CloseSettings() {
+void GameNavigationBase::CloseSettings() {
     if (Settings) Settings->SetActive(false);
 }
 
-void SceneController::PressHomeButton() {
+void GameNavigationBase::PressHomeButton() {
     if (FadeIn) FadeIn->SetActive(true);
 }
 
-const MethodTable& SceneController::Methods() const {
+const MethodTable& GameNavigationBase::Methods() const {
     static const MethodTable table{
-        {"ChangeScene", Method(&SceneController::ChangeScene)},
-        {"OpenSettings", Method(&SceneController::OpenSettings)},
-        {"CloseSettings", Method(&SceneController::CloseSettings)},
-        {"LoadNextScene", Method(&SceneController::LoadNextScene)},
-        {"PressHomeButton", Method(&SceneController::PressHomeButton)},
-        {"PressMoreGamesButton", Method(&SceneController::PressMoreGamesButton)},
-        {"PressRateButton", Method(&SceneController::PressRateButton)},
-        {"PressFacebookButton", Method(&SceneController::PressFacebookButton)},
-        {"PressInstagramButton", Method(&SceneController::PressInstagramButton)},
+        {"ChangeScene", Method(&GameNavigationBase::ChangeScene)},
+        {"OpenSettings", Method(&GameNavigationBase::OpenSettings)},
+        {"CloseSettings", Method(&GameNavigationBase::CloseSettings)},
+        {"LoadNextScene", Method(&GameNavigationBase::LoadNextScene)},
+        {"PressHomeButton", Method(&GameNavigationBase::PressHomeButton)},
+        {"PressMoreGamesButton", Method(&GameNavigationBase::PressMoreGamesButton)},
+        {"PressRateButton", Method(&GameNavigationBase::PressRateButton)},
+        {"PressFacebookButton", Method(&GameNavigationBase::PressFacebookButton)},
+        {"PressInstagramButton", Method(&GameNavigationBase::PressInstagramButton)},
     };
     return table;
-}
-
-void SceneController::OnCloned(const CloneContext& ctx) {
-    ctx.Remap(InitialFadeOut);
-    ctx.Remap(FadeInOut);
-    ctx.Remap(FadeIn);
-    ctx.Remap(Settings);
 }

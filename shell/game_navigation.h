@@ -20,9 +20,10 @@
 #include "platform/scene_node.h"
 #include "shell/external_links.h"
 
-// What the animation hooks of a scene call back into; the scene builder gives each hook a
-// reference to its scene's controller.
-class SceneController : public Component {
+// The half of GameNavigation that does not depend on the action type: the fades, the panel
+// and the presses every scene shares. It is what a scene's animation hooks, its Escape key and
+// the scene kit talk to; the scene builder gives each hook a reference to its controller.
+class GameNavigationBase : public Component {
   public:
     Ref<SceneNode> InitialFadeOut;
     Ref<SceneNode> FadeInOut;  // in-scene change: its hook calls LoadNextScene
@@ -46,13 +47,12 @@ class SceneController : public Component {
 
     // The operations above by name; controllers Inherit it.
     const MethodTable& Methods() const override;
-    void OnCloned(const CloneContext& ctx) override;
 };
 
 // The pending-action half, typed by the controller's action enumeration (whose first two
 // members are OpenSettings and CloseSettings in every controller).
 template <class Action>
-class GameNavigation : public SceneController {
+class GameNavigation : public GameNavigationBase {
   public:
     // Stays until the next press overwrites it.
     Action action_ = Action::OpenSettings;

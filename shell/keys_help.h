@@ -16,5 +16,4 @@ class KeysHelp : public Component {
     bool open() const;
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override { ctx.Remap(panel); }
 };

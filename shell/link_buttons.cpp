@@ -19,7 +19,3 @@ void LinkButtons::Start() {
         b->SetRect(first + step * static_cast<float>(i) - r.w / 2, r.y, r.w, r.h);
     }
 }
-
-void LinkButtons::OnCloned(const CloneContext& ctx) {
-    for (Entry& e : buttons) ctx.Remap(e.button);
-}

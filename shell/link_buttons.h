@@ -23,5 +23,4 @@ class LinkButtons : public Component {
     float step = 208;            // from one button's centre to the next
 
     void Start() override;
-    void OnCloned(const CloneContext& ctx) override;
 };

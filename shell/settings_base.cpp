@@ -2,17 +2,13 @@
 // language presses and the version text.
 #include "settings_base.h"
 
+#include <vector>
+
 #include "animation_functions_base.h"
 #include "game_manager.h"
 #include "language_flags_base.h"
 #include "platform/engine.h"
 #include "platform/unicode.h"
-
-namespace {
-SceneNode* Marker(SceneNode* button) {
-    return button ? button->Child("Selector") : nullptr;
-}
-}  // namespace
 
 void SettingsBase::Initialize() {
     RefreshDifficulty();
@@ -46,8 +42,8 @@ void SettingsBase::RefreshFlags(bool mutesound) {
 }
 
 void SettingsBase::SetSoundButtons(bool volume, bool mutesound) {
-    SceneNode* on = Marker(SoundOnButton());
-    SceneNode* off = Marker(SoundOffButton());
+    SceneNode* on = MarkerOf(SoundOnButton());
+    SceneNode* off = MarkerOf(SoundOffButton());
     if (mutesound) {
         if (MutesBothSoundMarkers()) {
             MuteNextSound(on);
@@ -86,21 +82,13 @@ void SettingsBase::PressLanguageButton(Texts::LanguageCode language) {
     RefreshFlags(false);
 }
 
-bool SettingsBase::ShowDifficultyMarker(int difficulty, bool mutesound,
-                                        const std::vector<DifficultyButton>& buttons) {
-    const DifficultyButton* match = nullptr;
-    for (const DifficultyButton& b : buttons)
-        if (b.value == difficulty) match = &b;
-    if (!match) return false;
-    if (mutesound) MuteNextSound(Marker(match->button));
-    for (const DifficultyButton& b : buttons)
-        if (SceneNode* marker = Marker(b.button)) marker->SetActive(&b == match);
-    return true;
-}
-
 void SettingsBase::StoreDifficulty(const std::string& key, int value) {
     engine().prefs().SetInt(key, value);
     engine().prefs().Save();
+}
+
+SceneNode* SettingsBase::MarkerOf(SceneNode* button) {
+    return button ? button->Child("Selector") : nullptr;
 }
 
 const MethodTable& SettingsBase::Methods() const {

@@ -17,17 +17,15 @@
 //       TextLabel* VersionText() const override { return versionText.get(); }
 //       bool MutesBothSoundMarkers() const override { return true; }
 //   };
-// Difficulty panels override RefreshDifficulty (step 1 of Initialize) and use
-// ShowDifficultyMarker / StoreDifficulty; AfterLanguagePress covers the Sudoku panel's
-// relabelling. Remember OnCloned for the Refs.
+// Difficulty panels (DifficultySettings, standard_settings.h) list their choices in one table
+// and override RefreshDifficulty (step 1 of Initialize); AfterLanguagePress covers the Sudoku
+// panel's relabelling.
 //
 // Every change made in a panel (sound, language, difficulty) is saved at once, so a program
 // that is killed or crashes right after it still has it on the next start.
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "localisation/texts.h"
 #include "platform/component.h"
@@ -49,15 +47,6 @@ class SettingsBase : public Component {
     // PressVolumeOn, PressVolumeOff, PressLanguageButton (int argument); members Inherit it.
     const MethodTable& Methods() const override;
 
-    struct DifficultyButton {
-        int value;
-        SceneNode* button;
-    };
-    // Shows the marker of the button whose value is `difficulty` and hides the others; with
-    // `mutesound` the shown marker appears silently. A value of no button changes nothing.
-    static bool ShowDifficultyMarker(int difficulty, bool mutesound,
-                                     const std::vector<DifficultyButton>& buttons);
-
   protected:
     virtual SceneNode* SoundOnButton() const = 0;
     virtual SceneNode* SoundOffButton() const = 0;
@@ -70,6 +59,8 @@ class SettingsBase : public Component {
 
     // Writes a difficulty under its preference key (the manager's name) and saves the store.
     void StoreDifficulty(const std::string& key, int value);
+    // A choice's marker: the button's child "Selector"; null without either.
+    static SceneNode* MarkerOf(SceneNode* button);
 
   private:
     void RefreshFlags(bool mutesound);

@@ -15,7 +15,7 @@ void SU_AnimationFunctions::MarkWrongNumbers() {
     if (SU_GameManager* c = Sudoku()) c->MarkWrongNumbers();
 }
 
-SceneController* SU_AnimationFunctions::InstanceController() const {
+GameNavigationBase* SU_AnimationFunctions::InstanceController() const {
     return SU_GameManager::Instance.get();
 }
 

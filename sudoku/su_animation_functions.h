@@ -15,7 +15,7 @@ class SU_AnimationFunctions final : public AnimationFunctionsBase {
     const MethodTable& Methods() const override;
 
   protected:
-    SceneController* InstanceController() const override;
+    GameNavigationBase* InstanceController() const override;
 
   private:
     SU_GameManager* Sudoku() const;

@@ -159,17 +159,3 @@ void SU_Casilla::Expose(nlohmann::json& out) const {
     out["wrongDigitMark"] = wrongDigit_;
     out["wrongCellMark"] = wrongCell_;
 }
-
-void SU_Casilla::OnCloned(const CloneContext& ctx) {
-    ctx.Remap(colorComponent_);
-    ctx.Remap(buttonComponent_);
-    ctx.Remap(selectorComponent_);
-    ctx.Remap(particles_);
-    ctx.Remap(clueParticles_);
-    ctx.Remap(animator_);
-    ctx.Remap(textComponent_);
-    ctx.Remap(controller_);
-    for (auto& n : noteNodes_) ctx.Remap(n);
-    ctx.Remap(wrongDigitMark_);
-    ctx.Remap(wrongCellMark_);
-}

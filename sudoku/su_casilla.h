@@ -70,7 +70,6 @@ class SU_Casilla : public Component {
     bool locked() const { return locked_; }
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 
   private:
     SU_GameManager* Controller() const;

@@ -1,5 +1,6 @@
-// SU_GameManager: creation, the catalogues and the difficulty, the set-up of each game and the
-// board's lookups.
+// SU_GameManager: creation, the catalogues and the difficulty, the set-up of each game, the
+// board's lookups, what the end of the in-scene fade does (a new puzzle after a difficulty
+// change, on next level and on restart) and the controller's named methods.
 #include "su_game_manager.h"
 
 #include <nlohmann/json.hpp>
@@ -36,8 +37,8 @@ void SU_GameManager::FindLabels() {
     struct Wanted {
         Ref<TextLabel>& label;
         const char* path;
-    } wanted[] = {{clueCountLabel, "CanvasButtons/Clue/RewardedIcon/Text"},
-                  {difficultyLabel, "CanvasLabel/DifficultyLabel"}};
+    } wanted[] = {{parts_.clueCountLabel, "CanvasButtons/Clue/RewardedIcon/Text"},
+                  {parts_.difficultyLabel, "CanvasLabel/DifficultyLabel"}};
     for (Wanted& w : wanted) {
         if (w.label) continue;
         SceneNode* n = Game ? Game->Find(w.path) : nullptr;
@@ -185,17 +186,38 @@ void SU_GameManager::Expose(nlohmann::json& out) const {
     out["catalogues"] = {easy_.size(), medium_.size(), hard_.size()};
 }
 
-void SU_GameManager::OnCloned(const CloneContext& ctx) {
-    SceneController::OnCloned(ctx);
-    ctx.Remap(DebugObject);
-    ctx.Remap(debugText_);
-    ctx.Remap(Game);
-    ctx.Remap(casillaTemplate);
-    ctx.Remap(gamePanel);
-    ctx.Remap(winScene);
-    ctx.Remap(winAnimator);
-    ctx.Remap(loseScene);
-    ctx.Remap(loseAnimator);
-    ctx.Remap(clueCountLabel);
-    ctx.Remap(difficultyLabel);
+void SU_GameManager::AfterCloseSettings() {
+    if (difficulty_ != previousDifficulty_) InitGame();
+}
+
+void SU_GameManager::PerformAction(SU_GameAction action) {
+    switch (action) {
+        case SU_GameAction::NextLevel:
+        case SU_GameAction::Restart:
+            InitGame();
+            break;
+        default:
+            break;  // OpenGame performs nothing here
+    }
+}
+
+const MethodTable& SU_GameManager::Methods() const {
+    static const MethodTable t =
+        MethodTable{
+            {"InitGame", Method(&SU_GameManager::InitGame)},
+            {"SetWinColor", Method(&SU_GameManager::SetWinColor)},
+            {"MarkWrongNumbers", Method(&SU_GameManager::MarkWrongNumbers)},
+            {"ActivateNextButton", Method(&SU_GameManager::ActivateNextButton)},
+            {"PressCorrectButton", Method(&SU_GameManager::PressCorrectButton)},
+            {"PressClueButton", Method(&SU_GameManager::PressClueButton)},
+            {"PressNotesButton", Method(&SU_GameManager::PressNotesButton)},
+            {"PressUndoButton", Method(&SU_GameManager::PressUndoButton)},
+            {"PressSettingsButton", Method(&SU_GameManager::PressSettingsButton)},
+            {"PressCloseSettingsButton", Method(&SU_GameManager::PressCloseSettingsButton)},
+            {"PressPlayButton", Method(&SU_GameManager::PressPlayButton)},
+            {"PressNextLevelButton", Method(&SU_GameManager::PressNextLevelButton)},
+            {"PressRestartButton", Method(&SU_GameManager::PressRestartButton)},
+        }
+            .Inherit(GameNavigationBase::Methods());
+    return t;
 }

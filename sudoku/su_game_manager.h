@@ -72,15 +72,17 @@ class SU_GameManager : public GameNavigation<SU_GameAction> {
     int selectedRow_ = 0, selectedCol_ = 0;
     std::array<std::array<Ref<SU_Casilla>, 9>, 9> sudoku_{};
     std::vector<Sudoku> easy_, medium_, hard_;
-    // The two labels the controller writes, set by the scene builder; one left unset is looked
-    // up under Game by its usual name at the start, with one log line if it is not there.
-    Ref<TextLabel> clueCountLabel;   // "CanvasButtons/Clue/RewardedIcon/Text"
-    Ref<TextLabel> difficultyLabel;  // "CanvasLabel/DifficultyLabel"
-    // Pencil marks and undo. While notesMode_ is on, a digit key notes the digit instead of
-    // entering it. history_ holds the player's steps of this game, the last one at the back.
-    bool notesMode_ = false;
-    SoundClip notesClip, undoClip;
-    std::vector<std::vector<SU_CellBefore>> history_;
+
+    // What this program adds to the named fields, handed over by the scene builder: the two
+    // labels the controller writes (one left unset is looked up under Game by its usual name at
+    // the start, with one log line if it is not there) and the sounds of notes and undo.
+    struct Parts {
+        Ref<TextLabel> clueCountLabel;   // "CanvasButtons/Clue/RewardedIcon/Text"
+        Ref<TextLabel> difficultyLabel;  // "CanvasLabel/DifficultyLabel"
+        SoundClip notesClip, undoClip;
+    };
+    void SetParts(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
 
     // Lifecycle.
     void Awake() override;
@@ -113,8 +115,9 @@ class SU_GameManager : public GameNavigation<SU_GameAction> {
     // Toggles the digit as a note of the selected empty cell, whatever the switch says.
     void PressNoteKey(SU_KeyValue value);
     void PressUndoButton();
+    // While notes are on, a digit key notes the digit instead of entering it.
+    bool NotesMode() const { return notesMode_; }
     int UndoDepth() const { return static_cast<int>(history_.size()); }
-    bool ResultShowing() const;
 
     // Completion, clues and outcome.
     void CheckFinishSudoku();
@@ -144,14 +147,12 @@ class SU_GameManager : public GameNavigation<SU_GameAction> {
 
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 
-  protected:
+  private:
     void BeforeOpenSettings() override { previousDifficulty_ = difficulty_; }
     void AfterCloseSettings() override;
     void PerformAction(SU_GameAction action) override;
-
-  private:
+    bool ResultShowing() const;
     void FindLabels();
     // The cells of the same row, column or box as (row, col), the cell itself left out.
     template <class F>
@@ -165,5 +166,10 @@ class SU_GameManager : public GameNavigation<SU_GameAction> {
     void CloseResults();
     template <class F>
     void ForEachCell(F&& f) const;
+
+    Parts parts_;
+    bool notesMode_ = false;
+    // The player's steps of this game, for undo, the last one at the back.
+    std::vector<std::vector<SU_CellBefore>> history_;
     bool noPuzzleLogged_ = false;
 };

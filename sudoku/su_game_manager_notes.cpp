@@ -39,7 +39,7 @@ void SU_GameManager::ForgetCell(int index) {
 
 void SU_GameManager::PressNotesButton() {
     notesMode_ = !notesMode_;
-    PlayEffect(notesClip);
+    PlayEffect(parts_.notesClip);
 }
 
 void SU_GameManager::PressNoteKey(SU_KeyValue value) {
@@ -58,7 +58,7 @@ void SU_GameManager::PressUndoButton() {
     if (ResultShowing() || history_.empty()) return;
     std::vector<SU_CellBefore> step = std::move(history_.back());
     history_.pop_back();
-    PlayEffect(undoClip);
+    PlayEffect(parts_.undoClip);
     // Back to front, so a cell noted twice in one step ends as it was first.
     for (auto it = step.rbegin(); it != step.rend(); ++it) {
         SU_Casilla* cell = GetCasilla(it->index);

@@ -191,11 +191,11 @@ void SU_GameManager::UseClue() {
 }
 
 void SU_GameManager::SetClueButton() {
-    if (clueCountLabel) clueCountLabel->SetText(Unicode::Number(availableClues_));
+    if (parts_.clueCountLabel) parts_.clueCountLabel->SetText(Unicode::Number(availableClues_));
 }
 
 void SU_GameManager::SetDifficultylabel() {
-    if (!difficultyLabel) return;
+    if (!parts_.difficultyLabel) return;
     const GameManager& gm = CurrentManager();
     const Texts::Texts& table = gm.Table();
     std::u16string text = table.GetText(gm.language_, u"difficulty_sm") + u": ";
@@ -210,6 +210,6 @@ void SU_GameManager::SetDifficultylabel() {
             text += table.GetText(gm.language_, u"hard_sm");
             break;
     }
-    difficultyLabel->font = gm.GetFont();
-    difficultyLabel->SetText(std::move(text));
+    parts_.difficultyLabel->font = gm.GetFont();
+    parts_.difficultyLabel->SetText(std::move(text));
 }

@@ -11,7 +11,7 @@
 namespace {
 bool NotesOn() {
     SU_GameManager* c = SU_GameManager::Instance.get();
-    return c && c->notesMode_;
+    return c && c->NotesMode();
 }
 }  // namespace
 

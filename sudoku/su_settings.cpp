@@ -1,23 +1,6 @@
-// SU_Settings: its preference key, its relabelling and its named presses.
+// SU_Settings: a language press relabels the game's difficulty label.
 #include "su_settings.h"
-
-#include "shell/manager_access.h"
-
-std::string SU_Settings::DifficultyKey() const {
-    return CurrentManager().PP_Sudoku_Difficulty;
-}
 
 void SU_Settings::AfterLanguagePress() {
     if (SU_GameManager* c = SU_GameManager::Instance.get()) c->SetDifficultylabel();
-}
-
-const MethodTable& SU_Settings::Methods() const {
-    static const MethodTable t =
-        MethodTable{
-            {"PressEasy", Method(&SU_Settings::PressEasy)},
-            {"PressMedium", Method(&SU_Settings::PressMedium)},
-            {"PressHard", Method(&SU_Settings::PressHard)},
-        }
-            .Inherit(SettingsBase::Methods());
-    return t;
 }

@@ -5,30 +5,20 @@
 #include "shell/standard_settings.h"
 #include "sudoku/su_game_manager.h"
 
-class SU_Settings final : public DifficultySettings<SU_GameManager, SU_GameDifficulty> {
+class SU_Settings final
+    : public DifficultySettings<SU_Settings, SU_GameManager, SU_GameDifficulty> {
     QUARTET_COMPONENT(SU_Settings)
   public:
     Ref<SceneNode> easyButton;
     Ref<SceneNode> mediumButton;
     Ref<SceneNode> hardButton;
 
-    void PressEasy() { PressDifficulty(SU_GameDifficulty::Easy); }
-    void PressMedium() { PressDifficulty(SU_GameDifficulty::Medium); }
-    void PressHard() { PressDifficulty(SU_GameDifficulty::Hard); }
-
-    const MethodTable& Methods() const override;
-    std::vector<Ref<SceneNode>*> DifficultyButtonFields() override {
-        return {&easyButton, &mediumButton, &hardButton};
-    }
-    std::vector<DifficultyChoice> DifficultyChoices() const override {
-        return {
-            {u"easy_sm", "PressEasy"}, {u"medium_sm", "PressMedium"}, {u"hard_sm", "PressHard"}};
-    }
+    static constexpr DifficultyTable<SU_Settings, SU_GameDifficulty, 3> kDifficulties{
+        &GameManager::PP_Sudoku_Difficulty,
+        {{{&SU_Settings::easyButton, "PressEasy", SU_GameDifficulty::Easy, u"easy_sm"},
+          {&SU_Settings::mediumButton, "PressMedium", SU_GameDifficulty::Medium, u"medium_sm"},
+          {&SU_Settings::hardButton, "PressHard", SU_GameDifficulty::Hard, u"hard_sm"}}}};
 
   protected:
-    std::vector<DifficultyButton> DifficultyButtons() const override {
-        return {{0, easyButton.get()}, {1, mediumButton.get()}, {2, hardButton.get()}};
-    }
-    std::string DifficultyKey() const override;
     void AfterLanguagePress() override;
 };

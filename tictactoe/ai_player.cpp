@@ -42,8 +42,3 @@ bool AIPlayer::HasPendingMove() const {
 void AIPlayer::Expose(nlohmann::json& out) const {
     out["movePending"] = HasPendingMove();
 }
-
-void AIPlayer::OnCloned(const CloneContext& ctx) {
-    ctx.Remap(board);
-    pending_ = 0;
-}

@@ -24,7 +24,6 @@ class AIPlayer : public Component {
     bool HasPendingMove() const;
 
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 
   private:
     DelayedCall::Id pending_ = 0;

@@ -85,8 +85,3 @@ void BoardManager::Expose(nlohmann::json& out) const {
     out["pieceToPlayNext"] = pieceToPlayNext;
     out["scoreBoard"] = scoreBoard;
 }
-
-void BoardManager::OnCloned(const CloneContext& ctx) {
-    for (auto& ref : gridCells) ctx.Remap(ref);
-    ctx.Remap(gHandler);
-}

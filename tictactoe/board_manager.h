@@ -36,5 +36,4 @@ class BoardManager : public Component, public BoardRules {
 
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 };

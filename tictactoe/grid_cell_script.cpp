@@ -44,10 +44,6 @@ void GridCellScript::Expose(nlohmann::json& out) const {
     out["state"] = CellStateName(_state);
 }
 
-void GridCellScript::OnCloned(const CloneContext& ctx) {
-    for (auto& ref : xoScripts) ctx.Remap(ref);
-}
-
 const char* CellStateName(GridCellScript::CellStates state) {
     switch (state) {
         case GridCellScript::CellStates::empty:

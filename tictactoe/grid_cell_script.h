@@ -25,7 +25,6 @@ class GridCellScript : public Component {
     void Awake() override;
     void LateUpdate() override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 };
 
 const char* CellStateName(GridCellScript::CellStates state);

@@ -225,13 +225,3 @@ void GUIHandler::Expose(nlohmann::json& out) const {
     };
     out["gInfo"] = {{"player1", player(gInfo->player1)}, {"player2", player(gInfo->player2)}};
 }
-
-void GUIHandler::OnCloned(const CloneContext& ctx) {
-    for (Ref<SceneNode>* ref : {&player1_Label, &player1_Computer, &player1_Human, &player1_X,
-                                &player1_O, &player2_Label, &player2_Computer, &player2_Human,
-                                &player2_X, &player2_O, &txt_Draw, &txt_Plr1Wins, &txt_Plr2Wins})
-        ctx.Remap(*ref);
-    ctx.Remap(mainCamera);
-    ctx.Remap(board);
-    ctx.Remap(aiPlayer);
-}

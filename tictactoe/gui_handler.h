@@ -56,7 +56,6 @@ class GUIHandler : public Component {
 
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 
   private:
     bool MatchInProgress() const;

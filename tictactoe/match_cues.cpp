@@ -69,15 +69,3 @@ void TTT_MatchCues::Expose(nlohmann::json& out) const {
     static const char* const kNames[] = {"Playing", "Result", "Waiting"};
     out["phase"] = kNames[static_cast<int>(phase())];
 }
-
-void TTT_MatchCues::OnCloned(const CloneContext& ctx) {
-    ctx.Remap(gui);
-    ctx.Remap(board);
-    ctx.Remap(playButton);
-    ctx.Remap(resignButton);
-    ctx.Remap(boardShade);
-    ctx.Remap(playHint);
-    ctx.Remap(playHalo);
-    for (Ref<SceneNode>& mark : turnMarks) ctx.Remap(mark);
-    for (Ref<SceneNode>& glow : winGlows) ctx.Remap(glow);
-}

@@ -41,7 +41,6 @@ class TTT_MatchCues : public Component {
     Phase phase() const;
 
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 
   private:
     void Offer(const Ref<Button>& button, Color own, bool on);

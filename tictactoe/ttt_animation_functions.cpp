@@ -3,6 +3,6 @@
 
 #include "ttt_game_manager.h"
 
-SceneController* TTT_AnimationFunctions::InstanceController() const {
+GameNavigationBase* TTT_AnimationFunctions::InstanceController() const {
     return TTT_GameManager::Instance.get();
 }

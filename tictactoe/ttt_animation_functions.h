@@ -7,5 +7,5 @@ class TTT_AnimationFunctions final : public AnimationFunctionsBase {
     QUARTET_COMPONENT(TTT_AnimationFunctions)
 
   protected:
-    SceneController* InstanceController() const override;
+    GameNavigationBase* InstanceController() const override;
 };

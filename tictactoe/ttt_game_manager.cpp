@@ -25,7 +25,7 @@ const MethodTable& TTT_GameManager::Methods() const {
             {"PressSettingsButton", Method(&TTT_GameManager::PressSettingsButton)},
             {"PressCloseSettingsButton", Method(&TTT_GameManager::PressCloseSettingsButton)},
         }
-            .Inherit(SceneController::Methods());
+            .Inherit(GameNavigationBase::Methods());
     return t;
 }
 

@@ -7,7 +7,7 @@ void WS_AnimationFunctions::ActivateNextButton() {
     if (auto* c = dynamic_cast<WS_GameManager*>(Target())) c->ActivateNextButton();
 }
 
-SceneController* WS_AnimationFunctions::InstanceController() const {
+GameNavigationBase* WS_AnimationFunctions::InstanceController() const {
     return WS_GameManager::Instance.get();
 }
 

@@ -12,5 +12,5 @@ class WS_AnimationFunctions final : public AnimationFunctionsBase {
     const MethodTable& Methods() const override;
 
   protected:
-    SceneController* InstanceController() const override;
+    GameNavigationBase* InstanceController() const override;
 };

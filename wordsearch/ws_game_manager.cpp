@@ -34,10 +34,10 @@ void WS_GameManager::Awake() {
 }
 
 void WS_GameManager::Start() {
-    if (!clueCountLabel) {
+    if (!parts_.clueCountLabel) {
         SceneNode* n = Game ? Game->Find("CanvasButtons/Clue/RewardedIcon/Text") : nullptr;
-        clueCountLabel = n ? n->GetComponent<TextLabel>() : nullptr;
-        if (!clueCountLabel)
+        parts_.clueCountLabel = n ? n->GetComponent<TextLabel>() : nullptr;
+        if (!parts_.clueCountLabel)
             engine().log().Write("WS_GameManager: no label CanvasButtons/Clue/RewardedIcon/Text");
     }
     if (InitialFadeOut) InitialFadeOut->SetActive(true);
@@ -97,9 +97,9 @@ void WS_GameManager::InitGame() {
         const int side = static_cast<int>(difficulty_);
         WS_GameWords drawn =
             DrawGameWords(*currentDictionary_, engine().random(), side, 10, 100, &engine().log());
-        if (subjectLabel) {
-            subjectLabel->font = CurrentManager().GetProFont();
-            subjectLabel->SetText(drawn.subjectName);
+        if (parts_.subjectLabel) {
+            parts_.subjectLabel->font = CurrentManager().GetProFont();
+            parts_.subjectLabel->SetText(drawn.subjectName);
         }
         WSG = std::make_shared<WS_WordSearchGenerator>(
             drawn.words, difficulty_, wordDirections_, maximumWords, *currentDictionary_,
@@ -143,7 +143,7 @@ float WS_GameManager::CellSide(WS_GameDifficulty difficulty, Texts::LanguageCode
 void WS_GameManager::FillPanel() {
     ClearPanel();
     if (!gamePanel2) return;
-    const float side = CellSide(difficulty_, CurrentManager().language_) * gridUnit;
+    const float side = CellSide(difficulty_, CurrentManager().language_) * parts_.gridUnit;
     if (auto* grid = gamePanel2->GetComponent<GridLayout>()) {
         grid->cellSize = {side, side};
         grid->columns = static_cast<int>(difficulty_);
@@ -152,7 +152,7 @@ void WS_GameManager::FillPanel() {
     const int n = WSG->GRID_SIZE;
     letters_.assign(static_cast<size_t>(n),
                     std::vector<Ref<WS_WordSearchLetter>>(static_cast<size_t>(n)));
-    const Font& font = gridFont ? gridFont : CurrentManager().GetProFont();
+    const Font& font = parts_.gridFont ? parts_.gridFont : CurrentManager().GetProFont();
     for (int row = 0; row < n; ++row)
         for (int col = 0; col < n; ++col) {
             SceneNode* cell = engine().Instantiate(*letterTemplate2, *gamePanel2);
@@ -183,7 +183,7 @@ void WS_GameManager::FillWordList() {
 
 void WS_GameManager::ClearLines() {
     RemoveChildren(engine(), linesPanel);
-    RemoveChildren(engine(), missesPanel);
+    RemoveChildren(engine(), parts_.missesPanel);
     currentLine_ = nullptr;
     lifted_.clear();
 }
@@ -217,28 +217,4 @@ void WS_GameManager::Expose(nlohmann::json& out) const {
                               {"direction", static_cast<int>(p.direction_)}});
     out["placedWords"] = std::move(placed);
     out["gridSize"] = WSG ? WSG->GRID_SIZE : 0;
-}
-
-void WS_GameManager::OnCloned(const CloneContext& ctx) {
-    SceneController::OnCloned(ctx);
-    ctx.Remap(DebugObject);
-    ctx.Remap(debugText_);
-    ctx.Remap(Game);
-    ctx.Remap(gamePanel2);
-    ctx.Remap(wordsPanel);
-    ctx.Remap(linesPanel);
-    ctx.Remap(missesPanel);
-    ctx.Remap(dictionaryLoader_);
-    ctx.Remap(letterTemplate2);
-    ctx.Remap(wordTemplate);
-    ctx.Remap(LineTemplate);
-    ctx.Remap(currentLine_);
-    ctx.Remap(WinScene);
-    ctx.Remap(WinAnimator);
-    ctx.Remap(InGameHomeButton);
-    ctx.Remap(InGameRestartButton);
-    ctx.Remap(InGameSettingButton);
-    ctx.Remap(ClueButton);
-    ctx.Remap(clueCountLabel);
-    ctx.Remap(subjectLabel);
 }

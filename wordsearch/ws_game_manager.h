@@ -20,7 +20,7 @@
 #include "wordsearch/ws_dictionary.h"
 #include "wordsearch/ws_dictionary_loader.h"
 #include "wordsearch/ws_game_action.h"
-#include "wordsearch/ws_grid_types.h"
+#include "wordsearch/ws_grid_places.h"
 #include "wordsearch/ws_line_behavior.h"
 #include "wordsearch/ws_word_search_generator.h"
 #include "wordsearch/ws_word_search_letter.h"
@@ -46,20 +46,12 @@ class WS_GameManager : public GameNavigation<WS_GameAction> {
     Ref<SceneNode> gamePanel2;  // carries a GridLayout
     Ref<SceneNode> wordsPanel;
     Ref<SceneNode> linesPanel;  // fills the canvas, so its space is the canvas
-    // Where a line let go on no word fades out ("Miss" state of its animation), in the same
-    // space as linesPanel; its sound. Both optional: without them the line simply goes.
-    Ref<SceneNode> missesPanel;
-    SoundClip missClip;
-    Color missFadeTo = Color::White();  // the colour a missed line pales to
     int maximumWords = 9;
     std::vector<std::vector<Ref<WS_WordSearchLetter>>> letters_;
     const WS_Dictionaries::Dictionary* currentDictionary_ = nullptr;
     Ref<WS_DictionaryLoader> dictionaryLoader_;
     std::shared_ptr<WS_WordSearchGenerator> WSG;
     Ref<SceneNode> letterTemplate2;
-    // The grid letters' face in every language, so Latin and Cyrillic grids share one weight;
-    // the pro font in force when unset.
-    Font gridFont;
     Ref<SceneNode> wordTemplate;
     std::vector<Color> lineColor;
     Ref<SceneNode> LineTemplate;
@@ -75,12 +67,26 @@ class WS_GameManager : public GameNavigation<WS_GameAction> {
     bool InWinScene = false;
     Ref<Button> InGameHomeButton, InGameRestartButton, InGameSettingButton, ClueButton;
     bool CanPressNextButton = false;
-    // Canvas pixels per unit of the grid layout's cell sides (a scene setting).
-    float gridUnit = 206;
-    // Labels the controller writes, set by the scene builder; the clue count is looked up under
-    // Game by its usual name at the start when left unset, with one log line if missing.
-    Ref<TextLabel> clueCountLabel;  // "CanvasButtons/Clue/RewardedIcon/Text"
-    Ref<TextLabel> subjectLabel;    // the drawn subject, as the grid's title (optional)
+
+    // What this program adds to the named fields, handed over by the scene builder.
+    struct Parts {
+        // Where a line let go on no word fades out ("Miss" state of its animation), in the
+        // same space as linesPanel; its sound. Both optional: without them the line simply goes.
+        Ref<SceneNode> missesPanel;
+        SoundClip missClip;
+        Color missFadeTo = Color::White();  // the colour a missed line pales to
+        // The grid letters' face in every language, so Latin and Cyrillic grids share one
+        // weight; the pro font in force when unset.
+        Font gridFont;
+        // Canvas pixels per unit of the grid layout's cell sides.
+        float gridUnit = 206;
+        // Labels the controller writes; the clue count is looked up under Game by its usual
+        // name at the start when left unset, with one log line if missing.
+        Ref<TextLabel> clueCountLabel;  // "CanvasButtons/Clue/RewardedIcon/Text"
+        Ref<TextLabel> subjectLabel;    // the drawn subject, as the grid's title (optional)
+    };
+    void SetParts(const Parts& parts) { parts_ = parts; }
+    const Parts& parts() const { return parts_; }
 
     // Lifecycle.
     void Awake() override;
@@ -97,8 +103,6 @@ class WS_GameManager : public GameNavigation<WS_GameAction> {
     void FillPanel();
     void FillWordList();
     void ClearLines();
-    // The cell side of the grid layout, in its units, by difficulty and language.
-    static float CellSide(WS_GameDifficulty difficulty, Texts::LanguageCode language);
 
     // Drag selection and the word check.
     void PressLetter(int row, int col);
@@ -106,12 +110,6 @@ class WS_GameManager : public GameNavigation<WS_GameAction> {
     void Release(bool clue);
     bool IsCorrectLine(int row, int col) const;
     bool CheckWord(bool clue);
-    // The placed word that the letters from a to b spell in a reading the difficulty allows:
-    // the one hidden on those cells if still to find, else another still to find, else one
-    // found before; null when they spell none. The line check and any other selection use it.
-    const wordAndPosition* WordAlong(RowCol a, RowCol b, Directions direction) const;
-    // Whether an entry of the list with this text is not ticked off yet.
-    bool StillToFind(const std::u16string& word) const;
     void MarkWord(const std::u16string& word, bool clue);
 
     // Clues and the win.
@@ -134,17 +132,24 @@ class WS_GameManager : public GameNavigation<WS_GameAction> {
 
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 
-  protected:
+  private:
     void BeforeOpenSettings() override;
     void AfterCloseSettings() override;
     void PerformAction(WS_GameAction action) override;
-
-  private:
+    // The cell side of the grid layout, in its units, by difficulty and language.
+    static float CellSide(WS_GameDifficulty difficulty, Texts::LanguageCode language);
+    // The placed word that the letters from a to b spell in a reading the difficulty allows:
+    // the one hidden on those cells if still to find, else another still to find, else one
+    // found before; null when they spell none. The line check and any other selection use it.
+    const wordAndPosition* WordAlong(RowCol a, RowCol b, Directions direction) const;
+    // Whether an entry of the list with this text is not ticked off yet.
+    bool StillToFind(const std::u16string& word) const;
     Vec2 CellCentre(int row, int col) const;
     // Lifts the letters under the line being drawn and lets the others down.
     void LiftCells();
     void FadeMissedLine();
+
+    Parts parts_;
     std::vector<RowCol> lifted_;
 };

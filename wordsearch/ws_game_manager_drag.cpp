@@ -86,11 +86,11 @@ void WS_GameManager::LiftCells() {
 void WS_GameManager::FadeMissedLine() {
     auto* behavior = currentLine_ ? currentLine_->GetComponent<WS_LineBehavior>() : nullptr;
     // Only a line that was drawn out misses; a tap on one cell just goes.
-    if (!behavior || !behavior->endPointPosition_ || !missesPanel) return;
-    PlayEffect(missClip);
+    if (!behavior || !behavior->endPointPosition_ || !parts_.missesPanel) return;
+    PlayEffect(parts_.missClip);
     // Lines that faded before are spent: only the newest is kept while it fades.
-    RemoveChildrenNow(engine(), missesPanel);
-    SceneNode* ghost = engine().Instantiate(*currentLine_, *missesPanel);
+    RemoveChildrenNow(engine(), parts_.missesPanel);
+    SceneNode* ghost = engine().Instantiate(*currentLine_, *parts_.missesPanel);
     auto* anim = ghost->GetComponent<AnimationPlayer>();
     auto* parts = ghost->GetComponent<WS_LineBehavior>();
     if (!anim || !parts || !anim->states.count("Miss")) return;
@@ -100,7 +100,7 @@ void WS_GameManager::FadeMissedLine() {
     for (const Ref<SceneNode>* part : {&parts->start_, &parts->line_, &parts->end_}) {
         auto* sprite = *part ? (*part)->GetComponent<SpriteDrawing>() : nullptr;
         if (!sprite) continue;
-        const Color from = sprite->color, to = missFadeTo;
+        const Color from = sprite->color, to = parts_.missFadeTo;
         clip.Add((*part)->name, AnimProperty::Color)
             .KeyColor(0, from.r, from.g, from.b, 1, Ease::EaseIn)
             .KeyColor(clip.duration, to.r, to.g, to.b, 1);

@@ -23,7 +23,7 @@ void WS_GameManager::UseClue() {
 }
 
 void WS_GameManager::SetClueButton() {
-    if (clueCountLabel) clueCountLabel->SetText(Unicode::Number(availableClues_));
+    if (parts_.clueCountLabel) parts_.clueCountLabel->SetText(Unicode::Number(availableClues_));
 }
 
 void WS_GameManager::SolveNextWord() {
@@ -107,6 +107,6 @@ const MethodTable& WS_GameManager::Methods() const {
             {"PressNextLevelButton", Method(&WS_GameManager::PressNextLevelButton)},
             {"PressRestartButton", Method(&WS_GameManager::PressRestartButton)},
         }
-            .Inherit(SceneController::Methods());
+            .Inherit(GameNavigationBase::Methods());
     return t;
 }

@@ -99,8 +99,3 @@ void WS_KeyboardInput::Expose(nlohmann::json& out) const {
     out["col"] = col_;
     out["pressing"] = pressing_;
 }
-
-void WS_KeyboardInput::OnCloned(const CloneContext& ctx) {
-    ctx.Remap(cursor);
-    ctx.Remap(held);
-}

@@ -23,7 +23,6 @@ class WS_KeyboardInput : public Component {
     void Update() override;
     void LateUpdate() override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override;
 
   private:
     bool Key(WS_GameManager& c, const std::string& key);

@@ -21,8 +21,4 @@ class WS_Letter : public Component {
     void PressLetter();
 
     const MethodTable& Methods() const override;
-    void OnCloned(const CloneContext& ctx) override {
-        ctx.Remap(textComponent_);
-        ctx.Remap(imageComponent_);
-    }
 };

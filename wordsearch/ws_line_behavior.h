@@ -7,7 +7,7 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/scene_node.h"
-#include "wordsearch/ws_grid_types.h"
+#include "wordsearch/ws_directions.h"
 
 struct RowCol {
     int row_ = 0, col_ = 0;
@@ -28,9 +28,4 @@ class WS_LineBehavior : public Component {
     Directions GetWordDirection() const;
 
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override {
-        ctx.Remap(start_);
-        ctx.Remap(line_);
-        ctx.Remap(end_);
-    }
 };

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "wordsearch/ws_grid_types.h"
+#include "wordsearch/ws_directions.h"
 
 class Random;
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "wordsearch/ws_dictionary.h"
-#include "wordsearch/ws_grid_types.h"
+#include "wordsearch/ws_grid_places.h"
 
 class Random;
 class WS_LetterMasks;

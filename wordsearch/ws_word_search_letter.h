@@ -31,7 +31,6 @@ class WS_WordSearchLetter : public Component {
     bool OnPointerUp(const PointerEvent&) override;
     const MethodTable& Methods() const override;
     void Expose(nlohmann::json& out) const override;
-    void OnCloned(const CloneContext& ctx) override { ctx.Remap(textComponent_); }
 
   private:
     bool lifted_ = false;

@@ -4,13 +4,12 @@
 #include "hangman_scene.h"
 
 #include "hangman/hm_animation_functions.h"
-#include "hangman/hm_change_scene.h"
 #include "hangman/hm_dictionary_loader.h"
 #include "hangman/hm_game_manager.h"
 #include "hangman/hm_keyboard_input.h"
 #include "hangman/hm_language_flags.h"
+#include "hangman/hm_scene_hooks.h"
 #include "hangman/hm_settings.h"
-#include "hangman/hm_tutorial_hint.h"
 #include "platform/engine.h"
 #include "platform/widgets/arrangement.h"
 #include "scenes/menu_scene.h"
@@ -20,7 +19,9 @@ using namespace hangman_scene;
 
 namespace {
 
-void BuildTopBar(SceneNode& constant, HM_GameManager& controller) {
+// Returns the labels it made for the controller to write.
+HM_GameManager::Parts BuildTopBar(SceneNode& constant, HM_GameManager& controller) {
+    HM_GameManager::Parts labels;
     ui::AddRoundButton(constant, "HomeButton", {48, 48, 160, 160}, ui::kIndigo, "UI/icon_home")
         ->Bind(&controller, "PressHomeButton");
     ui::AddRoundButton(constant, "SettingsButton", {872, 48, 160, 160}, ui::kIndigo,
@@ -28,16 +29,16 @@ void BuildTopBar(SceneNode& constant, HM_GameManager& controller) {
         ->Bind(&controller, "SettingsButtonPressed");
     // The controller writes these two, caption and number, at the start of every round.
     ui::LabelStyle score(64, ui::kInk);
-    controller.scoreLabel =
+    labels.scoreLabel =
         ui::AddPlainLabel(constant, "ScoreText", {230, 52, 620, 84}, u"", score);
     ui::LabelStyle record(48, ui::kInk);  // on the sky: muted grey would not be read
-    controller.recordLabel =
+    labels.recordLabel =
         ui::AddPlainLabel(constant, "RecordText", {230, 140, 620, 64}, u"", record);
 
     ui::AddPicture(constant, "ThemeBackground", {160, 240, 760, 100}, "UI/button", Color::White(),
                    false);
     ui::LabelStyle theme(56, ui::kAmberInk);
-    controller.themeLabel =
+    labels.themeLabel =
         ui::AddPlainLabel(constant, "ThemeText", {200, 248, 680, 80}, u"", theme);
 
     // While the tutorial runs, a line on how to play sits under the subject.
@@ -46,6 +47,7 @@ void BuildTopBar(SceneNode& constant, HM_GameManager& controller) {
     ui::AddLabel(*hint, "Text", {0, 0, 900, 52}, u"hm_tutorial", ui::LabelStyle(40, ui::kInk))
         ->node()
         .SetActive(false);
+    return labels;
 }
 
 }  // namespace
@@ -68,9 +70,10 @@ void BuildHangmanScene(Engine& engine, SceneNode& root) {
     BuildBoard(engine, *game, *controller);
     SceneNode* constant = game->AddChild("CanvasConstantSize");
     constant->Stretch();
-    BuildTopBar(*constant, *controller);
-    controller->clueCountLabel = ui::AddClueButton(*constant, {870, 690, 160, 160}, ui::kAmber,
+    HM_GameManager::Parts labels = BuildTopBar(*constant, *controller);
+    labels.clueCountLabel = ui::AddClueButton(*constant, {870, 690, 160, 160}, ui::kAmber,
                                                    *controller, "PressClueButton", u"hm_clue");
+    controller->SetParts(labels);
 
     BuildClosingAnimations(root, *controller);
     BuildResults(root, *controller);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <optional>
 
+#include "direct_fill.h"
+
 namespace draw_util {
 
 namespace {
@@ -88,7 +90,7 @@ std::optional<SDL_FRect> AlignedPixels(const Affine& m, const Rect& l) {
                      std::fabs(b.y - a.y)};
 }
 
-void Fill(SDL_Renderer* r, const SDL_FRect& f, SDL_Color c) {
+void Fill(DirectFill& fill, const SDL_FRect& f, SDL_Color c) {
     // Edges rounded to whole pixels the same way for every piece, so pieces that meet leave
     // no seam and do not overlap.
     int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
@@ -96,11 +98,7 @@ void Fill(SDL_Renderer* r, const SDL_FRect& f, SDL_Color c) {
         y1 = static_cast<int>(std::lround(f.y + f.h));
     SDL_Rect px{x0, y0, x1 - x0, y1 - y0};
     if (px.w <= 0 || px.h <= 0) return;
-    // Opaque fills skip blending: the software renderer then writes whole rows at once.
-    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(r, &px);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    fill.Fill(&px, c.r, c.g, c.b, c.a);
 }
 
 // A quarter disc as a fan from its centre, from angle a0 over a quarter turn.
@@ -115,17 +113,18 @@ void QuarterFan(SDL_Renderer* r, const Affine& m, Vec2 centre, float radius, flo
 }
 }  // namespace
 
-void FillRect(SDL_Renderer* r, const Affine& m, const Rect& l, Color color) {
+void FillRect(DirectFill& fill, SDL_Renderer* r, const Affine& m, const Rect& l, Color color) {
     if (color.a <= 0) return;
-    if (auto px = AlignedPixels(m, l)) return Fill(r, *px, ToSdl(color));
+    if (auto px = AlignedPixels(m, l)) return Fill(fill, *px, ToSdl(color));
     Polygon(r, m, RectPoints(l), color);
 }
 
-void FillRoundRect(SDL_Renderer* r, const Affine& m, const Rect& l, float radius, Color color) {
+void FillRoundRect(DirectFill& fill, SDL_Renderer* r, const Affine& m, const Rect& l, float radius,
+                   Color color) {
     if (color.a <= 0) return;
     float ppu = PixelsPerUnit(m);
     radius = std::clamp(radius, 0.0f, std::min(l.w, l.h) / 2);
-    if (radius * ppu < 0.5f) return FillRect(r, m, l, color);
+    if (radius * ppu < 0.5f) return FillRect(fill, r, m, l, color);
     if (!m.IsAxisAligned()) return Polygon(r, m, RoundRectPoints(l, radius, ppu), color);
     // Three rectangles and four corner fans that do not overlap, all on whole pixels, so a
     // faded shape stays even and no seam shows where the pieces meet.
@@ -135,12 +134,12 @@ void FillRoundRect(SDL_Renderer* r, const Affine& m, const Rect& l, float radius
         y1 = static_cast<int>(std::lround(f.y + f.h));
     int rp = std::min(static_cast<int>(std::lround(radius * ppu)), std::min(x1 - x0, y1 - y0) / 2);
     SDL_Color c = ToSdl(color);
-    auto fill = [&](int x, int y, int w, int h) {
-        Fill(r, SDL_FRect{float(x), float(y), float(w), float(h)}, c);
+    auto piece = [&](int x, int y, int w, int h) {
+        Fill(fill, SDL_FRect{float(x), float(y), float(w), float(h)}, c);
     };
-    fill(x0 + rp, y0, x1 - x0 - 2 * rp, y1 - y0);
-    fill(x0, y0 + rp, rp, y1 - y0 - 2 * rp);
-    fill(x1 - rp, y0 + rp, rp, y1 - y0 - 2 * rp);
+    piece(x0 + rp, y0, x1 - x0 - 2 * rp, y1 - y0);
+    piece(x0, y0 + rp, rp, y1 - y0 - 2 * rp);
+    piece(x1 - rp, y0 + rp, rp, y1 - y0 - 2 * rp);
     int seg = std::clamp((rp + 1) / 2, 3, 24);
     const Affine pixels;
     const float fr = static_cast<float>(rp);

@@ -7,6 +7,7 @@
 #include "platform/color.h"
 #include "platform/geometry.h"
 
+class DirectFill;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -25,11 +26,12 @@ void TextureOnto(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& pixels, Colo
 // Fills the convex polygon given by local points (in order around it).
 void Polygon(SDL_Renderer* r, const Affine& toPixels, const std::vector<Vec2>& local, Color color);
 
-// Fills a rectangle, or a rectangle with rounded corners; axis-aligned maps take fast fills, as
-// the software renderer fills rectangles far faster than triangles.
-void FillRect(SDL_Renderer* r, const Affine& toPixels, const Rect& local, Color color);
-void FillRoundRect(SDL_Renderer* r, const Affine& toPixels, const Rect& local, float radius,
-                   Color color);
+// Fills a rectangle, or a rectangle with rounded corners; axis-aligned maps take rectangle fills
+// through `fill`, as the software renderer fills rectangles far faster than triangles.
+void FillRect(DirectFill& fill, SDL_Renderer* r, const Affine& toPixels, const Rect& local,
+              Color color);
+void FillRoundRect(DirectFill& fill, SDL_Renderer* r, const Affine& toPixels, const Rect& local,
+                   float radius, Color color);
 
 // Outline of a rectangle, a rounded rectangle or an ellipse filling `local`, as polygon points.
 std::vector<Vec2> RectPoints(const Rect& local);

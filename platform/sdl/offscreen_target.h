@@ -12,6 +12,7 @@
 
 struct SDL_Surface;
 struct SDL_Renderer;
+struct SDL_Texture;
 class Engine;
 
 class OffscreenTarget {
@@ -34,16 +35,26 @@ class OffscreenTarget {
     const Letterbox& letterbox() const { return scene_->letterbox(); }
     bool DrawIfChanged() { return ok() && scene_->DrawIfChanged(); }
 
+    // Draws at this many pixels from now on, as a window resized does: the renderer and every
+    // cache stay, only the picture's size and arrangement change. False with error() when the
+    // picture cannot be made.
+    bool Resize(int width, int height);
+
     // Brings the picture up to date and writes it as PNG; false with error() on failure.
     bool SavePng(const std::string& file);
     // One pixel of the picture as it stands (drawn up to date first).
     Color PixelAt(int x, int y);
 
   private:
+    // The current picture, drawn up to date: the surface itself, or a copy of the resized
+    // picture that the caller frees; null with error() when it cannot be read.
+    SDL_Surface* Picture();
+
     SDL_Surface* surface_ = nullptr;
     void* mapped_ = nullptr;  // the surface's pixels, when this maps them itself
     size_t mappedBytes_ = 0;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* resized_ = nullptr;  // what is drawn into while the size is not the surface's
     std::unique_ptr<SceneRenderer> scene_;
     std::string error_;
     uint64_t texturesAtTrim_ = 0;  // textures made when memory was last handed back

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <SDL2/SDL.h>
 
+#include "direct_fill.h"
 #include "draw_util.h"
 #include "font_cache.h"
 #include "picture_cache.h"
@@ -28,9 +30,11 @@ constexpr uint64_t kKeepTextBytes = uint64_t{8} << 20;
 constexpr size_t kKeepFonts = 48;
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHiddenPictures)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHiddenPictures,
+                             SDL_Surface* pixels)
     : renderer_(renderer),
       engine_(engine),
+      fill_(std::make_unique<DirectFill>(renderer, pixels)),
       fonts_(std::make_unique<FontCache>(engine.resources(), engine.log())),
       pictures_(std::make_unique<PictureCache>(renderer, engine.resources(), engine.log())),
       text_(std::make_unique<TextRenderer>(renderer, *fonts_)),
@@ -48,6 +52,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHi
 }
 
 void SceneRenderer::SetOutputSize(int width, int height) {
+    if (width != letterbox_.width || height != letterbox_.height) resized_ = true;
     letterbox_ = Letterbox::Fit(width, height);
     engine_.SetCanvasSize(letterbox_.canvas);
     invalid_ = true;
@@ -84,8 +89,11 @@ void SceneRenderer::DrawItems(const std::vector<::DrawItem>& items) {
     SizeGroups(items);
     for (const ::DrawItem& item : items) DrawItem(item);
     pictures_->DropPrefetched();
-    pictures_->Trim(redraws_, kKeepPictures, kKeepPictureBytes);
-    text_->Trim(redraws_, kKeepTexts, kKeepTextBytes);
+    // Once the new size is drawn, what was rasterised for the old one only takes room: a
+    // window dragged through many sizes would otherwise keep a budget's worth of each.
+    const bool resized = std::exchange(resized_, false);
+    pictures_->Trim(redraws_, resized ? 0 : kKeepPictures, resized ? 0 : kKeepPictureBytes);
+    text_->Trim(redraws_, resized ? 0 : kKeepTexts, resized ? 0 : kKeepTextBytes);
     fonts_->Trim(kKeepFonts);
 }
 
@@ -174,9 +182,8 @@ void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, int width, int height, 
 
 void SceneRenderer::FillWindow(Color color) {
     if (color.a <= 0) return;
-    SDL_SetRenderDrawColor(renderer_, Channel8(color.r), Channel8(color.g), Channel8(color.b),
-                           Channel8(color.a));
-    SDL_RenderFillRect(renderer_, nullptr);
+    fill_->Fill(nullptr, Channel8(color.r), Channel8(color.g), Channel8(color.b),
+                Channel8(color.a));
 }
 
 void SceneRenderer::DrawItem(const ::DrawItem& item) {
@@ -191,7 +198,7 @@ void SceneRenderer::DrawItem(const ::DrawItem& item) {
                 if (CoversCanvas(toPixels, local))
                     FillWindow(pic->color);
                 else
-                    draw_util::FillRect(renderer_, toPixels, local, pic->color);
+                    draw_util::FillRect(*fill_, renderer_, toPixels, local, pic->color);
                 continue;
             }
             // Fades wait fully transparent over most scenes; rasterising one costs more than
@@ -232,7 +239,7 @@ void SceneRenderer::DrawItem(const ::DrawItem& item) {
                                        sd->color);
                     break;
                 case SpriteDrawing::Shape::RoundRect:
-                    draw_util::FillRoundRect(renderer_, toPixels, local, sd->cornerRadius,
+                    draw_util::FillRoundRect(*fill_, renderer_, toPixels, local, sd->cornerRadius,
                                              sd->color);
                     break;
                 case SpriteDrawing::Shape::Circle:

@@ -15,7 +15,9 @@
 
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
+class DirectFill;
 class Engine;
 class FontCache;
 class PictureCache;
@@ -26,8 +28,10 @@ class SceneRenderer {
   public:
     // With `loadHiddenPictures` off, a picture tinted fully transparent is not read or
     // rasterised until it shows: right for one-off pictures, where nothing comes after; a
-    // window keeps it on so that the first fade does not stall on its picture.
-    SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHiddenPictures = true);
+    // window keeps it on so that the first fade does not stall on its picture. `pixels` is the
+    // surface a software renderer was made on, if it was (a window's renderer finds its own).
+    SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHiddenPictures = true,
+                  SDL_Surface* pixels = nullptr);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -67,6 +71,7 @@ class SceneRenderer {
     void FillWindow(Color color);
     SDL_Renderer* renderer_;
     Engine& engine_;
+    std::unique_ptr<DirectFill> fill_;
     Letterbox letterbox_;
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<RasterDiskCache> disk_;  // outlives the pictures that use it
@@ -75,5 +80,6 @@ class SceneRenderer {
     bool loadHiddenPictures_;
     uint64_t lastSignature_ = 0;
     bool invalid_ = true;
+    bool resized_ = false;  // the output size changed since the last drawing
     uint64_t redraws_ = 0;
 };

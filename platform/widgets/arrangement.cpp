@@ -63,8 +63,3 @@ void Arrangement::Apply() {
     for (PictureEntry& p : pictures_)
         if (Picture* pic = p.picture.get()) pic->sprite = landscape_ ? p.landscape : p.portrait;
 }
-
-void Arrangement::OnCloned(const CloneContext& ctx) {
-    for (Entry& e : entries_) ctx.Remap(e.node);
-    for (PictureEntry& p : pictures_) ctx.Remap(p.picture);
-}

@@ -31,7 +31,6 @@ class Arrangement : public Component {
     void Start() override { Apply(); }
     void OnEnable() override { Apply(); }
     void LateUpdate() override { Apply(); }
-    void OnCloned(const CloneContext& ctx) override;
 
   private:
     struct Placement {

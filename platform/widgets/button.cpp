@@ -60,11 +60,6 @@ void Button::OnDisable() {
     held_ = false;
 }
 
-void Button::OnCloned(const CloneContext& ctx) {
-    for (auto& b : bindings) ctx.Remap(b.target);
-    listeners_.clear();  // run-time listeners belong to the original
-}
-
 void Button::Expose(nlohmann::json& out) const {
     out["interactable"] = interactable;
 }

@@ -49,7 +49,6 @@ class Button : public Component {
     bool OnPointerUp(const PointerEvent&) override;
     bool OnPointerClick(const PointerEvent&) override;
     void OnDisable() override;
-    void OnCloned(const CloneContext& ctx) override;
     void Expose(nlohmann::json& out) const override;
 
   private:

@@ -142,7 +142,7 @@ void BuildKeypad(SceneNode& game) {
     }
 }
 
-void BuildTopBar(SceneNode& game, SU_GameManager& c) {
+void BuildTopBar(SceneNode& game, SU_GameManager& c, SU_GameManager::Parts& parts) {
     SceneNode* buttons = game.AddChild("CanvasButtons");
     buttons->Stretch();
     ui::AddRoundButton(*buttons, "HomeButton", {48, 48, 160, 160}, ui::kIndigo, "UI/icon_home")
@@ -167,8 +167,8 @@ void BuildTopBar(SceneNode& game, SU_GameManager& c) {
                    "Sudoku/notes_on")
         ->node()
         .SetActive(false);
-    c.clueCountLabel = ui::AddClueButton(*buttons, {kFirstX + 2 * kStep, kRowY, kRound, kRound},
-                                         ui::kBlue, c, "PressClueButton");
+    parts.clueCountLabel = ui::AddClueButton(*buttons, {kFirstX + 2 * kStep, kRowY, kRound, kRound},
+                                             ui::kBlue, c, "PressClueButton");
     ui::AddRoundButton(*buttons, "RestartButton", {kFirstX + 3 * kStep, kRowY, kRound, kRound},
                        ui::kIndigo, "UI/icon_restart")
         ->Bind(&c, "PressRestartButton");
@@ -177,8 +177,8 @@ void BuildTopBar(SceneNode& game, SU_GameManager& c) {
     SceneNode* label = game.AddChild("CanvasLabel");
     label->Stretch();
     ui::AddPicture(*label, "Pill", {240, 214, 600, 84}, "UI/button", ui::kWhite, false);
-    c.difficultyLabel = ui::AddPlainLabel(*label, "DifficultyLabel", {260, 218, 560, 68}, u"",
-                                          ui::LabelStyle(46, ui::kBlueDark));
+    parts.difficultyLabel = ui::AddPlainLabel(*label, "DifficultyLabel", {260, 218, 560, 68}, u"",
+                                              ui::LabelStyle(46, ui::kBlueDark));
 }
 
 // The cards lie over the keypad and the button row below it, wider than the keypad so no key
@@ -257,8 +257,9 @@ void BuildSudokuScene(Engine& engine, SceneNode& root) {
     c->noClueSound_ = SoundClip{"no_clue"};
     c->fallarClip = SoundClip{"su_wrong"};
     c->ganarClip = SoundClip{"su_win"};
-    c->notesClip = SoundClip{"su_notes"};
-    c->undoClip = SoundClip{"su_undo"};
+    SU_GameManager::Parts parts;
+    parts.notesClip = SoundClip{"su_notes"};
+    parts.undoClip = SoundClip{"su_undo"};
     // A pale tint (only its hue changes per game) well lighter than the row and column
     // highlight and the wrong-cell pink, so neither can vanish into a box of any hue.
     c->evenQuadrantColor = Color::Rgb(0xDBEAFF);
@@ -269,7 +270,8 @@ void BuildSudokuScene(Engine& engine, SceneNode& root) {
     SceneNode* game = root.AddChild("Game");
     game->Stretch();
     c->Game = game;
-    BuildTopBar(*game, *c);
+    BuildTopBar(*game, *c, parts);
+    c->SetParts(parts);
     BuildBoard(engine, *game, *c);
     BuildKeypad(*game);
     BuildResults(root, *c);

@@ -105,6 +105,68 @@ TEST(Driver, KeysTextAndScreenshots) {
     EXPECT_TRUE(q.Send({{"cmd", "log"}})["lines"].is_array());
 }
 
+namespace {
+// A PNG's size, from its header.
+std::pair<int, int> PngSize(const std::string& png) {
+    auto at = [&](size_t i) {
+        return (static_cast<unsigned char>(png[i]) << 24) |
+               (static_cast<unsigned char>(png[i + 1]) << 16) |
+               (static_cast<unsigned char>(png[i + 2]) << 8) |
+               static_cast<unsigned char>(png[i + 3]);
+    };
+    return png.size() < 24 ? std::pair{0, 0} : std::pair{at(16), at(20)};
+}
+}  // namespace
+
+TEST(Driver, ResizeTurnsTheArrangementAndTheDumpFollows) {
+    DriverClient q(Args("Game"));
+    ASSERT_TRUE(q.started());
+    q.Advance(2);  // the first fade lies over everything until it is done
+    EXPECT_EQ(q.Node("Background")["picture"], "UI/background");
+    EXPECT_EQ(q.Node("SettingsButton")["rect"], json({872, 48, 160, 160}));
+    const std::string file = TempDir() + "/resized.png";
+    struct Case {
+        int width, height;
+        json canvas;
+        std::string background;
+        json settings;  // the settings button's rectangle in window pixels
+    };
+    // Landscape, landscape at half scale, a square (portrait, letterboxed: scale 1000/1920,
+    // bars of 218.75 at the sides), an odd tall size, and back to where it began.
+    const Case cases[] = {
+        {1920, 1080, {1920, 1080}, "UI/background_wide", {1712, 48, 160, 160}},
+        {960, 540, {1920, 1080}, "UI/background_wide", {856, 24, 80, 80}},
+        {1000,
+         1000,
+         {1080, 1920},
+         "UI/background",
+         {218.75 + 872 * 0.52083333, 25, 83.33333, 83.33333}},
+        {1080, 1920, {1080, 1920}, "UI/background", {872, 48, 160, 160}},
+    };
+    for (const Case& c : cases) {
+        json answer = q.Send({{"cmd", "resize"}, {"width", c.width}, {"height", c.height}});
+        ASSERT_TRUE(answer["ok"]) << answer;
+        EXPECT_EQ(answer["frames"], 1);
+        EXPECT_EQ(answer["canvas"], c.canvas) << c.width;
+        EXPECT_EQ(q.Node("Background")["picture"], c.background) << c.width;
+        json rect = q.Node("SettingsButton")["rect"];
+        ASSERT_EQ(rect.size(), 4u);
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(rect[i].get<double>(), c.settings[i].get<double>(), 0.05)
+                << c.width << "x" << c.height << " " << rect;
+        // Taps land in the new window pixels, and the picture has the new size.
+        const double x = rect[0].get<double>() + rect[2].get<double>() / 2;
+        const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
+        EXPECT_EQ(q.Send({{"cmd", "down"}, {"x", x}, {"y", y}})["hit"], "SettingsButton");
+        q.Send({{"cmd", "move"}, {"x", 0}, {"y", 0}});  // off the button: no press
+        q.Send({{"cmd", "up"}, {"x", 0}, {"y", 0}});
+        ASSERT_TRUE(q.Send({{"cmd", "screenshot"}, {"file", file}})["ok"]);
+        EXPECT_EQ(PngSize(driver_client::detail::ReadFile(file)), std::pair(c.width, c.height));
+    }
+    EXPECT_EQ(q.Scene(), "Game");
+    EXPECT_EQ(q.Quit(), 0);
+}
+
 TEST(Driver, BadInputGetsAnErrorLineAndTheDriverGoesOn) {
     DriverClient q(Args("ExampleMotion"));
     struct Case {
@@ -130,6 +192,11 @@ TEST(Driver, BadInputGetsAnErrorLineAndTheDriverGoesOn) {
         {"{\"cmd\":\"tree\",\"under\":\"Nope\"}", "no node at Nope"},
         {"{\"cmd\":\"screenshot\",\"file\":\"/nonexistent-dir/x.png\"}", "cannot"},
         {"{\"cmd\":\"text\",\"text\":null}", "\"text\" must be a string"},
+        {"{\"cmd\":\"resize\",\"width\":15,\"height\":600}", "\"width\" must be a whole number"},
+        {"{\"cmd\":\"resize\",\"width\":600,\"height\":8193}", "\"height\" must be a whole"},
+        {"{\"cmd\":\"resize\",\"width\":600.5,\"height\":600}", "\"width\" must be a whole"},
+        {"{\"cmd\":\"resize\",\"width\":600}", "\"height\" must be a number"},
+        {"{\"cmd\":\"resize\",\"width\":\"600\",\"height\":600}", "\"width\" must be a number"},
     };
     for (const Case& c : cases) {
         json answer = q.SendLine(c.line);

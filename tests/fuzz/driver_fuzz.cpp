@@ -1,6 +1,7 @@
 // Fuzz target: the driver's command lines against the real scenes. The input's length picks
 // the scene to play in; each line is one command. Screenshots go to a scratch folder and
-// advances are kept short, so a run neither writes elsewhere nor spends its time waiting.
+// advances are kept short and resized pictures small, so a run neither writes elsewhere nor
+// spends its time waiting or drawing.
 #include <nlohmann/json.hpp>
 
 #include "app/driver.h"
@@ -37,6 +38,8 @@ std::string Tame(std::string_view line, const std::filesystem::path& scratch) {
     if (c.contains("file")) c["file"] = (scratch / "shot.png").string();
     if (c.contains("seconds") && c["seconds"].is_number() && c["seconds"].get<double>() > 1)
         c["seconds"] = 1;
+    for (const char* side : {"width", "height"})
+        if (c.contains(side) && c[side].is_number() && c[side].get<double>() > 1024) c[side] = 1024;
     return c.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 }  // namespace

@@ -36,7 +36,7 @@ TEST(HangmanBoard, KeyboardRowsFollowTheAlphabet) {
         for (auto& row : w.Rows())
             for (HM_LetterButton* k : row) keys += k->getLetter();
         std::u16string alphabet;
-        for (auto& l : w.hm().currentDictionary()->letterList_) alphabet += l;
+        for (auto& l : w.hm().currentDictionary_->letterList_) alphabet += l;
         EXPECT_EQ(keys, alphabet);
     }
 }
@@ -49,10 +49,10 @@ TEST(HangmanBoard, AKeyAnswersOnePressFromThePlayer) {
     EXPECT_TRUE(z->isUsed);
     EXPECT_TRUE(z->cruz()->activeSelf());
     EXPECT_FALSE(z->circulo()->activeSelf());
-    EXPECT_EQ(w.hm().lives(), 6);
+    EXPECT_EQ(w.hm().lives_, 6);
     EXPECT_EQ(z->node().GetComponent<Button>()->ListenerCount(), 0u);
     w.Press(u"Z");
-    EXPECT_EQ(w.hm().lives(), 6);
+    EXPECT_EQ(w.hm().lives_, 6);
     EXPECT_EQ(w.PartsShownCount(), 1);
 }
 
@@ -62,7 +62,7 @@ TEST(HangmanBoard, ALetterWrittenTwiceGivesTwoKeysWithTheSameVerdict) {
     ASSERT_NE(w.Key(u"Z", 1), nullptr);
     w.Press(u"Z", 0);
     w.Press(u"Z", 1);
-    EXPECT_EQ(w.hm().lives(), 5);
+    EXPECT_EQ(w.hm().lives_, 5);
     EXPECT_TRUE(w.Key(u"Z", 1)->cruz()->activeSelf());
 }
 
@@ -85,10 +85,10 @@ TEST(HangmanBoard, TypingPressesTheFreshKeyThatWouldRevealTheLetter) {
     EXPECT_EQ(w.Shown(), "___ÉE");
     w.Type("pz");
     EXPECT_EQ(w.Shown(), "P__ÉE");
-    EXPECT_EQ(w.hm().lives(), 6);
+    EXPECT_EQ(w.hm().lives_, 6);
     // A used key is not pressed again, and what no key stands for is ignored.
     w.Type("Z7 ");
-    EXPECT_EQ(w.hm().lives(), 6);
+    EXPECT_EQ(w.hm().lives_, 6);
     EXPECT_EQ(w.Key(u"Z")->node().GetComponent<Button>()->ListenerCount(), 0u);
 }
 

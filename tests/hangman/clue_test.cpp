@@ -9,7 +9,7 @@ TEST(HangmanClue, OneClueRevealsTheHiddenLetterNearestTheEndThenOnlySounds) {
     w.Tap(w.ClueButton());
     EXPECT_EQ(w.Shown(), "_A_A_A");
     EXPECT_EQ(w.ClueCount(), u"0");
-    EXPECT_EQ(w.hm().availableClues(), 0);
+    EXPECT_EQ(w.hm().availableClues_, 0);
     EXPECT_TRUE(w.Key(u"A")->isUsed);
     EXPECT_TRUE(w.Key(u"A")->circulo()->activeSelf());
     // Unlike a press by the player, the key keeps its handler.
@@ -20,7 +20,7 @@ TEST(HangmanClue, OneClueRevealsTheHiddenLetterNearestTheEndThenOnlySounds) {
     EXPECT_EQ(w.Heard(), std::vector<std::string>{"no_clue"});
     EXPECT_EQ(w.Shown(), "_A_A_A");
     EXPECT_EQ(w.ClueCount(), u"0");
-    EXPECT_EQ(w.hm().lives(), 7);
+    EXPECT_EQ(w.hm().lives_, 7);
 }
 
 TEST(HangmanClue, TheLastHiddenLetterByClueWinsTheRound) {
@@ -30,7 +30,7 @@ TEST(HangmanClue, TheLastHiddenLetterByClueWinsTheRound) {
     w.Tap(w.ClueButton());
     EXPECT_EQ(w.Shown(), "BANANA");
     EXPECT_TRUE(w.hm().Success->activeSelf());
-    EXPECT_EQ(w.hm().currentScore(), 2);
+    EXPECT_EQ(w.hm().currentScore_, 2);
 }
 
 TEST(HangmanClue, AnAccentedLetterWithoutAKeyIsPlayedThroughItsBaseKey) {
@@ -46,8 +46,8 @@ TEST(HangmanClue, ACharacterNoKeyRevealsSpendsTheClueAndNothingElse) {
     w.EnterHangman({4});  // ROUTE 66: the digits have no key
     w.Tap(w.ClueButton());
     EXPECT_EQ(w.Shown(), "_____ __");
-    EXPECT_EQ(w.hm().lives(), 7);
-    EXPECT_EQ(w.hm().availableClues(), 0);
+    EXPECT_EQ(w.hm().lives_, 7);
+    EXPECT_EQ(w.hm().availableClues_, 0);
     EXPECT_EQ(w.ClueCount(), u"0");
 }
 
@@ -70,5 +70,5 @@ TEST(HangmanClue, NoCluesAtStartAndTheCountComesBackEachRound) {
     w.hm().RestartButtonPressed();
     w.Seconds(0.7);
     EXPECT_EQ(w.ClueCount(), u"2");
-    EXPECT_EQ(w.hm().availableClues(), 2);
+    EXPECT_EQ(w.hm().availableClues_, 2);
 }

@@ -54,7 +54,7 @@ TEST(HangmanKeys, EnterPressesTheMainButtonOfTheCardOnShowOnly) {
     Key(w, "Keypad Enter");
     EXPECT_EQ(w.hm().action(), HM_GameAction::NextLevel);
     w.Seconds(0.7);
-    EXPECT_EQ(w.hm().currentScore(), 2);
+    EXPECT_EQ(w.hm().currentScore_, 2);
     EXPECT_FALSE(w.hm().Success->activeSelf());
 
     w.PressAll(u"QWXYZJK");

@@ -32,11 +32,11 @@ struct TempResources {
 TEST(HangmanFaults, AListOfOneSubjectStillGivesANewWordEachRound) {
     HangmanWorld w({.language = "DE"});  // KATZE and PFERD, both animals
     w.EnterHangman();
-    EXPECT_EQ(w.hm().currentWord()->subject_, u"Tiere");
+    EXPECT_EQ(w.hm().currentWord_->subject_, u"Tiere");
     for (int i = 0; i < 5; ++i) {
         w.hm().NextLevelButtonPressed();
         w.Seconds(0.7);
-        EXPECT_EQ(w.hm().currentWord()->subject_, u"Tiere");
+        EXPECT_EQ(w.hm().currentWord_->subject_, u"Tiere");
     }
 }
 
@@ -46,9 +46,9 @@ TEST(HangmanFaults, AMissingOrEmptyListPlaysTheEnglishOneWithOneLogLine) {
         SCOPED_TRACE(language);
         HangmanWorld w({.language = language});
         w.EnterHangman({0});
-        EXPECT_EQ(w.hm().currentDictionary()->language_, Texts::LanguageCode::EN);
-        EXPECT_EQ(w.hm().currentWord()->word_, u"BANANA");
-        EXPECT_EQ(w.hm().lives(), 7);
+        EXPECT_EQ(w.hm().currentDictionary_->language_, Texts::LanguageCode::EN);
+        EXPECT_EQ(w.hm().currentWord_->word_, u"BANANA");
+        EXPECT_EQ(w.hm().lives_, 7);
         w.hm().NextLevelButtonPressed();
         w.Seconds(0.7);
         EXPECT_EQ(LinesMentioning(w.engine->log().TakeLines(), "no word list for " + language), 1);
@@ -59,19 +59,19 @@ TEST(HangmanFaults, ATutorialListShorterThanTheFirstEndsTheTutorial) {
     // The first tutorial list (EN) has three words, the Russian one two.
     HangmanWorld w({.language = "RU", .tutorialCompleted = 0, .tutorialLevel = 1});
     w.EnterHangman();
-    EXPECT_EQ(w.hm().currentWord()->word_, u"МАМА!");
+    EXPECT_EQ(w.hm().currentWord_->word_, u"МАМА!");
     w.PressAll(u"М");
     w.Press(u"А");
     ASSERT_TRUE(w.hm().Success->activeSelf());
-    EXPECT_FALSE(w.hm().tutorialCompleted());
+    EXPECT_FALSE(w.hm().tutorialCompleted_);
     EXPECT_EQ(w.prefs().GetInt("Hangman_TutorialLevel"), 2);
     w.engine->random().ScriptInts({2});
     w.hm().NextLevelButtonPressed();
     w.Seconds(0.7);
     // No third Russian tutorial word: the normal Russian list takes over.
-    EXPECT_TRUE(w.hm().tutorialCompleted());
+    EXPECT_TRUE(w.hm().tutorialCompleted_);
     EXPECT_EQ(w.prefs().GetInt("Hangman_TutorialCompleted"), 1);
-    EXPECT_EQ(w.hm().currentWord()->word_, u"ЙОГУРТ");
+    EXPECT_EQ(w.hm().currentWord_->word_, u"ЙОГУРТ");
 }
 
 TEST(HangmanFaults, NoTutorialListsAtAllStartsWithTheNormalWords) {
@@ -80,8 +80,8 @@ TEST(HangmanFaults, NoTutorialListsAtAllStartsWithTheNormalWords) {
             "EN\nABCDEFGHIJKLMNOPQRSTUVWXYZ\n#Fruit\nLEMON\n#Trees\nBIRCH\n");
     HangmanWorld w({.tutorialCompleted = 0, .resources = r.root});
     w.EnterHangman({1});
-    EXPECT_TRUE(w.hm().tutorialCompleted());
-    EXPECT_EQ(w.hm().currentWord()->word_, u"BIRCH");
+    EXPECT_TRUE(w.hm().tutorialCompleted_);
+    EXPECT_EQ(w.hm().currentWord_->word_, u"BIRCH");
 }
 
 TEST(HangmanFaults, NoListToPlayLeavesAnEmptyBoardAndSaysSo) {
@@ -89,8 +89,8 @@ TEST(HangmanFaults, NoListToPlayLeavesAnEmptyBoardAndSaysSo) {
     r.Write("HangmanDictionaries/EN.txt", "EN\nABC\n#Short\nABC\n");
     HangmanWorld w({.resources = r.root});
     w.EnterHangman();
-    EXPECT_EQ(w.hm().currentDictionary(), nullptr);
-    EXPECT_TRUE(w.hm().wordLetters().empty());
+    EXPECT_EQ(w.hm().currentDictionary_, nullptr);
+    EXPECT_TRUE(w.hm().wordLetters_.empty());
     EXPECT_TRUE(w.Rows().empty());
     EXPECT_EQ(LinesMentioning(w.engine->log().Lines(), "no word list to play"), 1);
 }
@@ -120,7 +120,7 @@ TEST(HangmanLoader, TheSceneMaySetTheLengthLimits) {
     });
     w.EnterHangman();
     std::vector<std::u16string> words;
-    for (auto& word : w.hm().currentDictionary()->wordList_) words.push_back(word.word_);
+    for (auto& word : w.hm().currentDictionary_->wordList_) words.push_back(word.word_);
     EXPECT_EQ(words, (std::vector<std::u16string>{u"BANANA", u"HOT-DOG"}));
 }
 
@@ -128,13 +128,15 @@ TEST(HangmanFaults, ALabelTheSceneLostIsFoundByNameOrReportedOnceAtTheStart) {
     // The builder's reference to the score label is dropped: the usual name still finds it.
     // The theme label is renamed as well: one log line, and the rounds go on without it.
     HangmanWorld w({}, [](HM_GameManager& c) {
-        c.scoreLabel = nullptr;
-        c.themeLabel->node().name = "Renamed";
-        c.themeLabel = nullptr;
+        HM_GameManager::Parts labels = c.parts();
+        labels.scoreLabel = nullptr;
+        labels.themeLabel->node().name = "Renamed";
+        labels.themeLabel = nullptr;
+        c.SetParts(labels);
     });
     w.EnterHangman();
-    ASSERT_NE(w.hm().scoreLabel.get(), nullptr);
-    EXPECT_THAT(U8(w.hm().scoreLabel->text()), ::testing::HasSubstr("3A42A0FF>1<"));
+    ASSERT_NE(w.hm().parts().scoreLabel.get(), nullptr);
+    EXPECT_THAT(U8(w.hm().parts().scoreLabel->text()), ::testing::HasSubstr("3A42A0FF>1<"));
     EXPECT_EQ(LinesMentioning(w.engine->log().Lines(), "no label"), 1);
     w.hm().RestartButtonPressed();
     w.Seconds(2);
@@ -165,6 +167,6 @@ TEST(HangmanFaults, ADeletedListOrTutorialListIsNamedInOneLogLine) {
                         .resources = r.root});
         w.EnterHangman({0});
         EXPECT_EQ(LinesMentioning(w.engine->log().Lines(), c.said), 1);
-        ASSERT_NE(w.hm().currentWord(), std::nullopt);  // the game goes on with what is left
+        ASSERT_NE(w.hm().currentWord_, std::nullopt);  // the game goes on with what is left
     }
 }

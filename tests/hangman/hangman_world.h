@@ -85,7 +85,7 @@ struct HangmanWorld {
     // Slots in the word's reading order (the controller keeps them last character first).
     std::vector<HM_Letter*> Slots() const {
         std::vector<HM_Letter*> out;
-        for (auto it = hm().wordLetters().rbegin(); it != hm().wordLetters().rend(); ++it)
+        for (auto it = hm().wordLetters_.rbegin(); it != hm().wordLetters_.rend(); ++it)
             out.push_back((*it)->GetComponent<HM_Letter>());
         return out;
     }
@@ -104,7 +104,7 @@ struct HangmanWorld {
     }
     std::vector<std::vector<HM_LetterButton*>> Rows() const {
         std::vector<std::vector<HM_LetterButton*>> rows;
-        for (SceneNode* row : hm().keyboardPanel()->Children()) {
+        for (SceneNode* row : hm().keyboardPanel_->Children()) {
             rows.emplace_back();
             for (SceneNode* key : row->Children())
                 rows.back().push_back(key->GetComponent<HM_LetterButton>());

@@ -1,8 +1,8 @@
 // The Hangman scene's navigation: the settings panel behind a fade, a language change in the
 // middle of a round, the pending action, home, links and the hooks of the Hangman family.
 #include "hangman/hm_animation_functions.h"
-#include "hangman/hm_change_scene.h"
 #include "hangman/hm_language_flags.h"
+#include "hangman/hm_scene_hooks.h"
 #include "hangman/hm_settings.h"
 #include "hangman_world.h"
 
@@ -32,7 +32,7 @@ TEST(HangmanNavigation, SettingsWithoutALanguageChangeKeepTheRoundAndSave) {
     EXPECT_FALSE(w.hm().Settings->activeSelf());
     EXPECT_GT(w.prefs().saves(), saves);
     EXPECT_EQ(w.Shown(), "_A_A_A");
-    EXPECT_EQ(w.hm().lives(), 6);
+    EXPECT_EQ(w.hm().lives_, 6);
     EXPECT_TRUE(w.Key(u"Z")->isUsed);
 }
 
@@ -40,7 +40,7 @@ TEST(HangmanNavigation, ALanguageChangeMidRoundStartsANewRoundInIt) {
     HangmanWorld w({.curScore = 3, .maxScore = 4});
     w.EnterHangman({0});
     w.Tap(w.ClueButton());
-    ASSERT_EQ(w.hm().availableClues(), 0);
+    ASSERT_EQ(w.hm().availableClues_, 0);
     OpenSettings(w);
     w.engine->random().ScriptInts({1});  // CAMELLO
     w.Tap(*Flag(w, "ES"));
@@ -48,12 +48,12 @@ TEST(HangmanNavigation, ALanguageChangeMidRoundStartsANewRoundInIt) {
     EXPECT_TRUE(Flag(w, "ES")->Child("Selector")->activeSelf());
     EXPECT_FALSE(Flag(w, "EN")->Child("Selector")->activeSelf());
     CloseSettings(w);
-    EXPECT_EQ(w.hm().currentDictionary()->language_, Texts::LanguageCode::ES);
-    EXPECT_EQ(w.hm().currentWord()->word_, u"CAMELLO");
+    EXPECT_EQ(w.hm().currentDictionary_->language_, Texts::LanguageCode::ES);
+    EXPECT_EQ(w.hm().currentWord_->word_, u"CAMELLO");
     EXPECT_NE(w.Key(u"Ñ"), nullptr);
-    EXPECT_EQ(w.hm().currentScore(), 3);
-    EXPECT_EQ(w.hm().maxScore(), 4);
-    EXPECT_EQ(w.hm().availableClues(), 1);
+    EXPECT_EQ(w.hm().currentScore_, 3);
+    EXPECT_EQ(w.hm().maxScore_, 4);
+    EXPECT_EQ(w.hm().availableClues_, 1);
     EXPECT_EQ(w.Label("ScoreText"), u"Ronda <color=#3A42A0FF>3</color>");
     EXPECT_EQ(w.prefs().GetString("Language"), "ES");
 }
@@ -66,7 +66,7 @@ TEST(HangmanNavigation, TheLastPressBeforeTheFadeEndsIsTheOneDone) {
     w.hm().NextLevelButtonPressed();
     w.Seconds(0.7);
     EXPECT_EQ(w.hm().action(), HM_GameAction::NextLevel);
-    EXPECT_EQ(w.hm().currentScore(), 6);
+    EXPECT_EQ(w.hm().currentScore_, 6);
 }
 
 TEST(HangmanNavigation, HomeFadesBackToTheMenu) {

@@ -13,11 +13,11 @@ TEST(HangmanSavedCounters, ARoundAtTheTopOfTheRangeWinsWithoutOverflow) {
     // As the damaged file held them: both at the largest 32-bit number.
     HangmanWorld w({.curScore = INT_MAX, .maxScore = INT_MAX});
     w.EnterHangman({kBanana});
-    EXPECT_EQ(w.hm().currentScore(), HM_Rules::kMaxRound);
-    EXPECT_EQ(w.hm().maxScore(), HM_Rules::kMaxRound);
+    EXPECT_EQ(w.hm().currentScore_, HM_Rules::kMaxRound);
+    EXPECT_EQ(w.hm().maxScore_, HM_Rules::kMaxRound);
     w.PressAll(u"BAN");
     ASSERT_TRUE(w.hm().Success->activeSelf());
-    EXPECT_EQ(w.hm().currentScore(), HM_Rules::kMaxRound);
+    EXPECT_EQ(w.hm().currentScore_, HM_Rules::kMaxRound);
     EXPECT_EQ(w.prefs().GetInt("Hangman_CurScore"), HM_Rules::kMaxRound);
     EXPECT_EQ(w.prefs().GetInt("Hangman_MaxScore"), HM_Rules::kMaxRound);
     EXPECT_FALSE(w.hm().banderinRecord->activeSelf());
@@ -41,14 +41,14 @@ TEST(HangmanSavedCounters, StoredValuesOutOfRangeAreBroughtIntoIt) {
                         .tutorialCompleted = 0,
                         .tutorialLevel = c.level});
         w.EnterHangman();
-        EXPECT_EQ(w.hm().currentScore(), c.wantRound);
-        EXPECT_EQ(w.hm().maxScore(), c.wantRecord);
+        EXPECT_EQ(w.hm().currentScore_, c.wantRound);
+        EXPECT_EQ(w.hm().maxScore_, c.wantRecord);
         if (c.wantLevel >= 0) {
-            EXPECT_FALSE(w.hm().tutorialCompleted());
-            EXPECT_EQ(w.hm().tutoriallevel(), c.wantLevel);
+            EXPECT_FALSE(w.hm().tutorialCompleted_);
+            EXPECT_EQ(w.hm().tutoriallevel_, c.wantLevel);
         } else {
             // Past the last tutorial word: the tutorial is over, not read past its end.
-            EXPECT_TRUE(w.hm().tutorialCompleted());
+            EXPECT_TRUE(w.hm().tutorialCompleted_);
         }
         EXPECT_THAT(U8(w.Label("ScoreText")),
                     ::testing::HasSubstr(">" + std::to_string(c.wantRound) + "<"));

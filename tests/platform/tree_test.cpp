@@ -2,6 +2,10 @@
 // dispatch, driver paths and scene loading errors.
 #include <gmock/gmock.h>
 
+#include <array>
+#include <functional>
+#include <vector>
+
 #include "platform/widgets/button.h"
 #include "platform/widgets/text_label.h"
 #include "test_support.h"
@@ -9,15 +13,45 @@
 using ::testing::ElementsAre;
 
 namespace {
-// A template component that points at a child of its own template.
-class Holder : public Component {
+// A template component that points at parts of its own template in every way a component
+// holds links: plain, to a component, in an array, in a vector of structs, captured in a
+// callback, inherited, and one that points outside. None of them is listed anywhere.
+struct Link {
+    Ref<Component> target;
+    int weight = 0;
+};
+class HolderBase : public Component {
+  public:
+    Ref<SceneNode> inherited;
+};
+class Holder : public HolderBase {
     QUARTET_COMPONENT(Holder)
   public:
+    Holder() = default;
+    // Builds its copy of the links through temporaries and a growing vector, as a hand-written
+    // copy constructor might: the Refs made and dropped on the way must not be retargeted.
+    Holder(const Holder& other)
+        : HolderBase(other),
+          value(other.value),
+          target(other.target),
+          label(other.label),
+          pair(other.pair),
+          outside(other.outside),
+          callback(other.callback) {
+        for (const Link& l : other.links) {
+            Link copy = l;
+            links.push_back(copy);
+        }
+    }
     int value = 0;
     Ref<SceneNode> target;
+    Ref<TextLabel> label;
+    std::array<Ref<SceneNode>, 2> pair;
+    std::vector<Link> links;
+    Ref<SceneNode> outside;
+    std::function<SceneNode*()> callback;
     bool awoke = false;
     void Awake() override { awoke = true; }
-    void OnCloned(const CloneContext& ctx) override { ctx.Remap(target); }
 };
 }  // namespace
 
@@ -26,11 +60,20 @@ TEST(Instantiate, CopiesTheSubtreeAsLastChildWithFieldsAndRemappedReferences) {
     SceneNode* tmpl = engine->CreateTemplate("Key");
     auto* h = tmpl->AddComponent<Holder>();
     h->value = 7;
-    SceneNode* label = tmpl->AddChild("Text");
-    label->AddComponent<TextLabel>()->SetText(u"A");
-    h->target = label;
+    SceneNode* text = tmpl->AddChild("Text");
+    auto* label = text->AddComponent<TextLabel>();
+    label->SetText(u"A");
+    SceneNode* mark = text->AddChild("Mark");
+    h->target = text;
     auto* button = tmpl->AddComponent<Button>();
     button->Bind(h, "Nothing");
+    SceneNode* elsewhere = engine->sceneRoot().AddChild("Elsewhere");
+    h->label = label;
+    h->pair = {mark, tmpl};
+    for (int i = 0; i < 5; ++i) h->links.push_back({i % 2 ? Ref<Component>(label) : button, i});
+    h->outside = elsewhere;
+    h->inherited = mark;
+    h->callback = [ref = Ref<SceneNode>(mark)] { return ref.get(); };
     EXPECT_FALSE(h->awoke);  // templates never come alive
 
     SceneNode* parent = engine->sceneRoot().AddChild("Panel");
@@ -42,9 +85,35 @@ TEST(Instantiate, CopiesTheSubtreeAsLastChildWithFieldsAndRemappedReferences) {
     ASSERT_NE(ch, nullptr);
     EXPECT_EQ(ch->value, 7);
     EXPECT_TRUE(ch->awoke) << "creation hooks run at once under a live parent";
-    EXPECT_EQ(ch->target.get(), copy->Child("Text")) << "reference points into the copy";
-    EXPECT_EQ(copy->Child("Text")->GetComponent<TextLabel>()->text(), u"A");
-    EXPECT_EQ(copy->GetComponent<Button>()->bindings[0].target.get(), ch);
+    SceneNode* copyText = copy->Child("Text");
+    SceneNode* copyMark = copyText->Child("Mark");
+    auto* copyLabel = copyText->GetComponent<TextLabel>();
+    auto* copyButton = copy->GetComponent<Button>();
+    EXPECT_EQ(copyLabel->text(), u"A");
+    EXPECT_EQ(copyButton->bindings[0].target.get(), ch);
+    // Every link that aimed inside the template aims into the copy.
+    EXPECT_EQ(ch->target.get(), copyText);
+    EXPECT_EQ(ch->label.get(), copyLabel);
+    EXPECT_EQ(ch->pair[0].get(), copyMark);
+    EXPECT_EQ(ch->pair[1].get(), copy) << "the template's top";
+    ASSERT_EQ(ch->links.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        Component* want = i % 2 ? static_cast<Component*>(copyLabel) : copyButton;
+        EXPECT_EQ(ch->links[i].target.get(), want) << i;
+        EXPECT_EQ(ch->links[i].weight, i);
+    }
+    EXPECT_EQ(ch->inherited.get(), copyMark);
+    EXPECT_EQ(ch->callback(), copyMark);
+    EXPECT_EQ(ch->outside.get(), elsewhere) << "a link outside the template stays";
+    // The template itself is untouched, and a later copy of a copy maps into the new one.
+    EXPECT_EQ(h->target.get(), text);
+    EXPECT_EQ(h->links[1].target.get(), label);
+    SceneNode* second = engine->Instantiate(*copy, *parent);
+    EXPECT_EQ(second->GetComponent<Holder>()->pair[0].get(), second->Child("Text")->Child("Mark"));
+    EXPECT_EQ(ch->pair[0].get(), copyMark);
+    // Links made after the copy are plain links again.
+    Ref<SceneNode> later(text);
+    EXPECT_EQ(later.get(), text);
 }
 
 TEST(Destroy, DeferredWaitsForTheEndOfTheFrameImmediateDoesNot) {

@@ -10,34 +10,36 @@
 #include "shell/animation_functions.h"
 #include "shell/language_flags.h"
 #include "shell/settings.h"
+#include "shell/standard_settings.h"
 #include "shell_test_support.h"
 
 using ::testing::ElementsAre;
 using Texts::LanguageCode;
 
 namespace {
-// The variants' differences, driven from the test.
-class VariantPanel final : public SettingsBase {
+// A game controller's difficulty, as the panels read and set it.
+class VariantController final : public Component {
+    QUARTET_COMPONENT(VariantController)
+  public:
+    static inline Ref<VariantController> Instance;
+    int difficulty_ = 2;
+};
+
+// The variants' differences, driven from the test, over a table of two difficulties whose
+// values leave a gap.
+class VariantPanel final : public DifficultySettings<VariantPanel, VariantController, int> {
     QUARTET_COMPONENT(VariantPanel)
   public:
-    Ref<SceneNode> on, off;
+    Ref<SceneNode> easy, hard;
     bool muteBoth = false;
     int languagePresses = 0;
 
-    void PressHard() { StoreDifficulty("Sudoku_Difficulty", 2); }
-    const MethodTable& Methods() const override {
-        static const MethodTable t =
-            MethodTable{
-                {"PressHard", Method(&VariantPanel::PressHard)},
-            }
-                .Inherit(SettingsBase::Methods());
-        return t;
-    }
+    static constexpr DifficultyTable<VariantPanel, int, 2> kDifficulties{
+        &GameManager::PP_Sudoku_Difficulty,
+        {{{&VariantPanel::easy, "PressEasy", 0, u"easy_sm"},
+          {&VariantPanel::hard, "PressHard", 2, u"hard_sm"}}}};
 
   protected:
-    SceneNode* SoundOnButton() const override { return on.get(); }
-    SceneNode* SoundOffButton() const override { return off.get(); }
-    TextLabel* VersionText() const override { return nullptr; }
     bool MutesBothSoundMarkers() const override { return muteBoth; }
     void AfterLanguagePress() override { ++languagePresses; }
 };
@@ -179,11 +181,11 @@ class Variant : public ::testing::Test {
         w.Load("Game");
         w.Seconds(1);
         SceneNode* holder = w.engine->sceneRoot().AddChild("Holder");
+        controller = holder->AddComponent<VariantController>();
+        VariantController::Instance = controller;
         auto nodes = ui::BuildSettingsPanel<VariantPanel, LanguageFlags, AnimationFunctions>(
-            *holder, {"VariantSettings", {{u"easy_sm", "PressEasy"}, {u"hard_sm", "PressHard"}}});
+            *holder, {"VariantSettings"});
         panel = nodes.panelComponent;
-        panel->on = nodes.yesButton;
-        panel->off = nodes.noButton;
         difficulty = nodes.difficultyButtons;
         w.Heard();
     }
@@ -191,7 +193,12 @@ class Variant : public ::testing::Test {
         panel->node().SetActive(true);
         w.Frame();
     }
+    std::vector<bool> Shown() {
+        return {difficulty[0]->Child("Selector")->activeSelf(),
+                difficulty[1]->Child("Selector")->activeSelf()};
+    }
     MenuWorld w;
+    VariantController* controller = nullptr;
     VariantPanel* panel = nullptr;
     std::vector<SceneNode*> difficulty;
 };
@@ -202,7 +209,7 @@ TEST_F(Variant, MutingBothAtOpeningSilencesTheLaterSoundOnMarker) {
     Open();
     panel->PressVolumeOn();
     w.Frame();
-    EXPECT_TRUE(panel->on->Child("Selector")->activeSelf());
+    EXPECT_TRUE(panel->yesButton->Child("Selector")->activeSelf());
     EXPECT_TRUE(w.Heard().empty());
 }
 
@@ -215,6 +222,7 @@ TEST_F(Variant, MutingTheShownOneOnlyLetsTheLaterSoundOnMarkerPlay) {
 
 // Each change is on disk before the next frame, whichever panel made it.
 TEST_F(Variant, EveryChangeIsSavedAtOnce) {
+    controller->difficulty_ = 0;
     Open();
     panel->PressVolumeOn();
     ASSERT_EQ(w.prefs->saved.size(), 1u);
@@ -224,23 +232,39 @@ TEST_F(Variant, EveryChangeIsSavedAtOnce) {
     ASSERT_EQ(w.prefs->saved.size(), 2u);
     EXPECT_EQ(w.prefs->saved.back()["Language"], "FR");
     difficulty[1]->GetComponent<Button>()->Press();
+    EXPECT_EQ(controller->difficulty_, 2);
     ASSERT_EQ(w.prefs->saved.size(), 3u);
     EXPECT_EQ(w.prefs->saved.back()["Sudoku_Difficulty"], 2);
 }
 
+// The table alone makes the row: its buttons in order with their labels, the fields that hold
+// them, a named press for each, and at opening the controller's value marked silently.
+TEST_F(Variant, TheTableMakesTheDifficultyRow) {
+    ASSERT_EQ(difficulty.size(), 2u);
+    EXPECT_EQ(panel->easy.get(), difficulty[0]);
+    EXPECT_EQ(panel->hard.get(), difficulty[1]);
+    Open();
+    EXPECT_EQ(difficulty[0]->Find("Text")->GetComponent<TextLabel>()->text(), u"Easy");
+    EXPECT_EQ(difficulty[1]->Find("Text")->GetComponent<TextLabel>()->text(), u"Hard");
+    EXPECT_THAT(Shown(), ElementsAre(false, true));
+    EXPECT_TRUE(w.Heard().empty());
+    EXPECT_TRUE(panel->Invoke("PressEasy"));
+    EXPECT_EQ(controller->difficulty_, 0);
+    EXPECT_EQ(w.prefs->GetInt("Sudoku_Difficulty"), 0);
+    EXPECT_THAT(Shown(), ElementsAre(true, false));
+    EXPECT_FALSE(panel->Invoke("PressMedium"));
+}
+
 TEST_F(Variant, DifficultyMarkersShowOnlyForTheirValues) {
     Open();
-    std::vector<SettingsBase::DifficultyButton> buttons{{0, difficulty[0]}, {2, difficulty[1]}};
-    auto shown = [&] {
-        return std::vector<bool>{difficulty[0]->Child("Selector")->activeSelf(),
-                                 difficulty[1]->Child("Selector")->activeSelf()};
-    };
-    EXPECT_TRUE(SettingsBase::ShowDifficultyMarker(2, true, buttons));
-    EXPECT_THAT(shown(), ElementsAre(false, true));
+    panel->SetDifficultyButtons(0, true);
+    EXPECT_THAT(Shown(), ElementsAre(true, false));
     w.Frame();
     EXPECT_TRUE(w.Heard().empty());
-    EXPECT_FALSE(SettingsBase::ShowDifficultyMarker(7, false, buttons));
-    EXPECT_THAT(shown(), ElementsAre(false, true));
-    EXPECT_TRUE(SettingsBase::ShowDifficultyMarker(0, false, buttons));
-    EXPECT_THAT(shown(), ElementsAre(true, false));
+    panel->SetDifficultyButtons(1, false);  // between the table's values
+    EXPECT_THAT(Shown(), ElementsAre(true, false));
+    panel->SetDifficultyButtons(7, false);
+    EXPECT_THAT(Shown(), ElementsAre(true, false));
+    panel->SetDifficultyButtons(2, false);
+    EXPECT_THAT(Shown(), ElementsAre(false, true));
 }

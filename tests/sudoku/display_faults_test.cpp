@@ -17,9 +17,7 @@ void ChangeDifficulty(SudokuWorld& w, int difficulty) {
     w.su().PressSettingsButton();
     w.Seconds(1);
     auto* panel = w.su().Settings->GetComponent<SU_Settings>();
-    if (difficulty == 0) panel->PressEasy();
-    if (difficulty == 1) panel->PressMedium();
-    if (difficulty == 2) panel->PressHard();
+    panel->PressDifficulty(static_cast<SU_GameDifficulty>(difficulty));
     w.su().PressCloseSettingsButton();
     w.Seconds(1);
 }

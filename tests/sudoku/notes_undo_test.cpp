@@ -67,7 +67,7 @@ TEST(SudokuNotes, TheSwitchTurnsDigitsIntoNotesShownSmallAndHiddenUnderADigit) {
     w.TapCell(2, 2);
     w.Heard();
     w.Tap(Bar(w, "NotesButton"));
-    EXPECT_TRUE(w.su().notesMode_);
+    EXPECT_TRUE(w.su().NotesMode());
     EXPECT_THAT(w.Heard(), ElementsAre("su_notes"));
     EXPECT_TRUE(Bar(w, "NotesButton").Child("OnBadge")->activeSelf());
     w.TapKey(3);
@@ -85,7 +85,7 @@ TEST(SudokuNotes, TheSwitchTurnsDigitsIntoNotesShownSmallAndHiddenUnderADigit) {
 
     // N turns the switch off: digits enter again, and a digit covers the notes.
     w.Key("N");
-    EXPECT_FALSE(w.su().notesMode_);
+    EXPECT_FALSE(w.su().NotesMode());
     EXPECT_FALSE(Bar(w, "NotesButton").Child("OnBadge")->activeSelf());
     w.TapKey(4);
     EXPECT_EQ(w.Cell(2, 2).number_, 4);

@@ -2,6 +2,7 @@
 // damaged difficulty or puzzle file, and keyboard play.
 #include <fstream>
 
+#include "platform/widgets/button.h"
 #include "shell/game_manager.h"
 #include "sudoku/su_settings.h"
 #include "sudoku_world.h"
@@ -39,7 +40,7 @@ TEST(SudokuSettings, ADifficultyPressSavesAndTakesEffectWhenThePanelCloses) {
     EXPECT_EQ(w.su().previousDifficulty_, SU_GameDifficulty::Easy);
     EXPECT_TRUE(Panel(w).easyButton->Child("Selector")->activeSelf());
 
-    Panel(w).PressHard();
+    Panel(w).hardButton->GetComponent<Button>()->Press();
     EXPECT_EQ(w.su().difficulty_, SU_GameDifficulty::Hard);
     EXPECT_EQ(w.engine->prefs().GetInt("Sudoku_Difficulty"), 2);
     EXPECT_FALSE(w.engine->prefs().dirty());  // saved at once
@@ -53,7 +54,7 @@ TEST(SudokuSettings, ADifficultyPressSavesAndTakesEffectWhenThePanelCloses) {
     // Expert's only puzzle has just the centre open.
     EXPECT_EQ(w.Cell(0, 0).GetNumber(), Solution(0, 0));
     EXPECT_EQ(w.Cell(4, 4).GetNumber(), 0);
-    EXPECT_EQ(w.su().difficultyLabel->text(), u"Difficulty: Hard");
+    EXPECT_EQ(w.su().parts().difficultyLabel->text(), u"Difficulty: Hard");
 }
 
 TEST(SudokuSettings, ALanguageAloneRelabelsAtOnceAndStartsNoNewPuzzle) {
@@ -64,7 +65,7 @@ TEST(SudokuSettings, ALanguageAloneRelabelsAtOnceAndStartsNoNewPuzzle) {
     w.su().PressSettingsButton();
     w.Seconds(1);
     Panel(w).PressLanguageButton(Texts::LanguageCode::ES);
-    EXPECT_EQ(w.su().difficultyLabel->text(), u"Dificultad: Media");  // before it closes
+    EXPECT_EQ(w.su().parts().difficultyLabel->text(), u"Dificultad: Media");  // before it closes
     w.su().PressCloseSettingsButton();
     w.Seconds(1);
     EXPECT_EQ(w.Cell(0, 3).GetNumber(), Solution(0, 3));  // the same game goes on

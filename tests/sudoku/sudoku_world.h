@@ -115,6 +115,6 @@ struct SudokuWorld {
             if (Background(i / 9, i % 9) == color) out.push_back(i);
         return out;
     }
-    std::u16string ClueCount() const { return su().clueCountLabel->text(); }
+    std::u16string ClueCount() const { return su().parts().clueCountLabel->text(); }
     static bool Showing(const Ref<SceneNode>& n) { return n && n->activeSelf(); }
 };

@@ -6,7 +6,7 @@
 
 #include "platform/random.h"
 #include "wordsearch/ws_dictionary.h"
-#include "wordsearch/ws_grid_types.h"
+#include "wordsearch/ws_grid_places.h"
 
 class ReferenceGenerator {
   public:

@@ -45,8 +45,8 @@ TEST(WordSearchFeedback, TheLettersUnderTheLineAreLiftedAndAMissPalesAwayWithIts
     for (SceneNode* e : w.Entries()) EXPECT_FALSE(w.Ticked(e));
     EXPECT_THAT(w.Heard(), ElementsAre("ws_miss"));
     // The missed line pales towards the grid where it lay, then is gone.
-    ASSERT_EQ(w.ws().missesPanel->Children().size(), 1u);
-    SceneNode* ghost = w.ws().missesPanel->Children()[0];
+    ASSERT_EQ(w.ws().parts().missesPanel->Children().size(), 1u);
+    SceneNode* ghost = w.ws().parts().missesPanel->Children()[0];
     w.Seconds(0.15);
     const Color fading = ghost->Find("Line")->GetComponent<SpriteDrawing>()->color;
     EXPECT_GT(fading.b, drawn.b);

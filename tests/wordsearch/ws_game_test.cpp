@@ -1,6 +1,7 @@
 // The Word Search game through its scene: the grid by difficulty and language, dragging and the
 // exact word check, re-finds, clues, the win with its locked buttons and gate, the settings,
 // the back key and the faults of a damaged difficulty or a missing list.
+#include "platform/widgets/button.h"
 #include "platform/widgets/layout.h"
 #include "wordsearch/ws_settings.h"
 #include "wordsearch/ws_shuffle.h"
@@ -39,7 +40,7 @@ TEST(WordSearchBoard, EachDifficultyGivesItsSideCellSizeAndDirections) {
         EXPECT_EQ(w.ws().gamePanel2->Children().size(),
                   static_cast<size_t>(c.difficulty * c.difficulty));
         auto* grid = w.ws().gamePanel2->GetComponent<GridLayout>();
-        EXPECT_FLOAT_EQ(grid->cellSize.x, c.side * w.ws().gridUnit);
+        EXPECT_FLOAT_EQ(grid->cellSize.x, c.side * w.ws().parts().gridUnit);
         EXPECT_EQ(grid->columns, c.difficulty);
         ASSERT_FALSE(w.Placed().empty());
         EXPECT_LE(w.Placed().size(), 9u);
@@ -182,11 +183,11 @@ TEST(WordSearchClues, AClueSolvesTheFirstUnfoundWordAndASecondOnlySounds) {
     const auto placed = w.Placed();
     w.Find(placed[0]);
     w.Heard();
-    EXPECT_EQ(w.ws().clueCountLabel->text(), u"1");
+    EXPECT_EQ(w.ws().parts().clueCountLabel->text(), u"1");
     w.ws().PressClueButton();
     EXPECT_TRUE(w.Ticked(w.Entries()[1]));
     EXPECT_EQ(w.ws().SolvedWords_, 2);
-    EXPECT_EQ(w.ws().clueCountLabel->text(), u"0");
+    EXPECT_EQ(w.ws().parts().clueCountLabel->text(), u"0");
     EXPECT_FALSE(w.ws().dragging);
     EXPECT_EQ(w.Lines(), 2);
     EXPECT_THAT(w.Heard(), ElementsAre("ws_clue", "ws_found"));  // at once, as the clue acts
@@ -197,7 +198,7 @@ TEST(WordSearchClues, AClueSolvesTheFirstUnfoundWordAndASecondOnlySounds) {
     // A restart gives the clue back; a clue on the last unfound word wins.
     w.ws().PressRestartButton();
     w.Frame();
-    EXPECT_EQ(w.ws().clueCountLabel->text(), u"1");
+    EXPECT_EQ(w.ws().parts().clueCountLabel->text(), u"1");
     const auto fresh = w.Placed();
     for (size_t i = 0; i + 1 < fresh.size(); ++i) w.Find(fresh[i]);
     w.ws().PressClueButton();
@@ -224,7 +225,7 @@ TEST(WordSearchSettings, EitherChangeStartsANewGridWhenThePanelCloses) {
     EXPECT_EQ(w.ws().WSG.get(), before);  // nothing changed: the same grid
 
     reopen();
-    settings->PressHard();
+    settings->hardButton->GetComponent<Button>()->Press();
     EXPECT_EQ(w.engine->prefs().GetInt("WordSearch_Difficulty"), 10);
     EXPECT_EQ(w.ws().WSG.get(), before);  // not before the panel closes
     close();
@@ -236,7 +237,7 @@ TEST(WordSearchSettings, EitherChangeStartsANewGridWhenThePanelCloses) {
     EXPECT_EQ(w.ws().currentDictionary_->language_, Texts::LanguageCode::RU);
     EXPECT_GE(w.Placed()[0].word_.word_[0], u'А');
     auto* grid = w.ws().gamePanel2->GetComponent<GridLayout>();
-    EXPECT_FLOAT_EQ(grid->cellSize.x, 0.46f * w.ws().gridUnit);
+    EXPECT_FLOAT_EQ(grid->cellSize.x, 0.46f * w.ws().parts().gridUnit);
 }
 
 TEST(WordSearchKeys, EscapeClosesThePanelFirstThenGoesHome) {

@@ -23,7 +23,7 @@ NOTES = HERE / "texts"
 
 # Text codes reach the table as UTF-16 literals: GetText(language, u"score"),
 # AddLabel(node, "Title", box, u"settings", style), titleCode = u"su_win",
-# {u"easy_sm", "PressEasy"}, the games table's u"menu_hangman". Every such
+# a difficulty table's u"easy_sm", the games table's u"menu_hangman". Every such
 # literal that reads as an identifier starting with a small letter is taken as
 # a code; the code's other u"" texts hold capitals, blanks or marks.
 CODE_SHAPE = re.compile(r"[a-z][A-Za-z0-9_]*")

@@ -130,7 +130,7 @@ SceneNode* BuildLineTemplate(Engine& engine, WS_GameManager& c) {
     return line;
 }
 
-void BuildGrid(Engine& engine, SceneNode& game, WS_GameManager& c) {
+void BuildGrid(Engine& engine, SceneNode& game, WS_GameManager& c, WS_GameManager::Parts& parts) {
     SceneNode* card = ui::AddNode(game, "GridCard", kGridCard);
     AddShape(*card, "Depth", {0, 14, kGridCard.w, kGridCard.h}, ui::kShadow, 40);
     AddShape(*card, "Rim", {0, 0, kGridCard.w, kGridCard.h}, ui::kPurpleLight, 40);
@@ -143,11 +143,11 @@ void BuildGrid(Engine& engine, SceneNode& game, WS_GameManager& c) {
     c.linesPanel = lines;
     SceneNode* misses = game.AddChild("Misses");
     misses->Stretch();
-    c.missesPanel = misses;
-    c.missClip = SoundClip{"ws_miss"};
-    c.missFadeTo = kTileColor;
+    parts.missesPanel = misses;
+    parts.missClip = SoundClip{"ws_miss"};
+    parts.missFadeTo = kTileColor;
     c.letterTemplate2 = BuildLetterTemplate(engine);
-    c.gridFont = kGridFont;
+    parts.gridFont = kGridFont;
     c.LineTemplate = BuildLineTemplate(engine, c);
     c.lineColor = kLineColors;
 }
@@ -162,7 +162,7 @@ void BuildWordList(Engine& engine, SceneNode& game, WS_GameManager& c) {
     c.wordTemplate = BuildWordTemplate(engine);
 }
 
-void BuildButtons(SceneNode& game, WS_GameManager& c) {
+void BuildButtons(SceneNode& game, WS_GameManager& c, WS_GameManager::Parts& parts) {
     SceneNode* buttons = game.AddChild("CanvasButtons");
     buttons->Stretch();
     c.InGameHomeButton =
@@ -174,7 +174,7 @@ void BuildButtons(SceneNode& game, WS_GameManager& c) {
     c.InGameRestartButton = ui::AddRoundButton(*buttons, "RestartButton", {330, 1716, 160, 160},
                                                ui::kIndigo, "UI/icon_restart");
     c.InGameRestartButton->Bind(&c, "PressRestartButton");
-    c.clueCountLabel =
+    parts.clueCountLabel =
         ui::AddClueButton(*buttons, {590, 1716, 160, 160}, ui::kPurple, c, "PressClueButton");
     c.ClueButton = buttons->Child("Clue")->GetComponent<Button>();
     ui::AddLabel(game, "Title", {220, 62, 640, 120}, u"menu_wordsearch",
@@ -184,7 +184,7 @@ void BuildButtons(SceneNode& game, WS_GameManager& c) {
                                            ui::LabelStyle(46, ui::kPurpleDark));
     subject->wrap = false;
     subject->autoSize = true;
-    c.subjectLabel = subject;
+    parts.subjectLabel = subject;
 }
 
 // The keyboard's cursor over the grid: a golden frame with a dark rim (readable on the light
@@ -247,9 +247,11 @@ void BuildWordSearchScene(Engine& engine, SceneNode& root) {
     SceneNode* game = root.AddChild("Game");
     game->Stretch();
     c->Game = game;
-    BuildGrid(engine, *game, *c);
+    WS_GameManager::Parts parts;
+    BuildGrid(engine, *game, *c, parts);
     BuildWordList(engine, *game, *c);
-    BuildButtons(*game, *c);
+    BuildButtons(*game, *c, parts);
+    c->SetParts(parts);
     BuildKeyCursor(*game);
 
     ui::ResultCard win;

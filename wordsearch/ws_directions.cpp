@@ -1,5 +1,5 @@
 // The direction set of a game and the directions each difficulty allows.
-#include "ws_grid_types.h"
+#include "ws_directions.h"
 
 bool WordDirections::Allows(Directions d) const {
     switch (d) {
