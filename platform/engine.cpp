@@ -287,6 +287,19 @@ void Engine::ChangeScene() {
     RequestFrame();
 }
 
+Engine::Detached Engine::BuildDetached(const std::string& name) {
+    Detached out;
+    auto it = loader_.builders_.find(name);
+    if (it == loader_.builders_.end()) return out;
+    const size_t before = templates_.size();
+    out.root = std::make_unique<SceneNode>(name);
+    it->second(*this, *out.root);
+    for (size_t i = before; i < templates_.size(); ++i)
+        out.templates.push_back(std::move(templates_[i]));
+    templates_.resize(before);
+    return out;
+}
+
 void Engine::RunDestroys() {
     std::vector<Ref<SceneNode>> queue;
     queue.swap(destroyQueue_);

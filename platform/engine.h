@@ -133,6 +133,16 @@ class Engine {
     SceneNode* FindPath(std::string_view path);
     static std::string PathOf(const SceneNode& node);
 
+    // Builds a registered scene as a scene change would, but detached: no hook runs and the
+    // current scene is untouched. It shows what the scene will draw (the pictures to have
+    // ready before it comes, say); the templates its builder made come with it. Null for a
+    // name that is not registered.
+    struct Detached {
+        std::unique_ptr<SceneNode> root;
+        std::vector<std::unique_ptr<SceneNode>> templates;
+    };
+    Detached BuildDetached(const std::string& name);
+
     // Runs one frame of dt seconds.
     void Frame(double dt);
     // True when a frame now would change something without new input: an animation runs,

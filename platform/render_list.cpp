@@ -14,8 +14,8 @@
 
 namespace {
 void Visit(const SceneNode& n, const Affine& parentT, Vec2 parentSize, int layer, bool colliders,
-           std::vector<DrawItem>& out) {
-    if (!n.activeSelf()) return;
+           std::vector<DrawItem>& out, bool withInactive = false) {
+    if (!n.activeSelf() && !withInactive) return;
     if (n.order) layer = *n.order;
     Affine t = parentT * n.LocalTransformIn(parentSize);
     Rect r = n.LocalRectIn(parentSize);
@@ -30,7 +30,7 @@ void Visit(const SceneNode& n, const Affine& parentT, Vec2 parentSize, int layer
     }
     if (draws) out.push_back({&n, t, r.Size(), layer});
     for (size_t i = 0; i < n.ChildCount(); ++i)
-        Visit(*n.ChildAt(i), t, r.Size(), layer, colliders, out);
+        Visit(*n.ChildAt(i), t, r.Size(), layer, colliders, out, withInactive);
 }
 
 }  // namespace
@@ -45,6 +45,18 @@ std::vector<DrawItem> DrawOrder(Engine& engine, bool withColliders) {
     // The keyboard focus ring, over everything; pointers never pick it.
     if (!withColliders)
         Visit(engine.focus().overlay(), Affine{}, {kCanvasWidth, kCanvasHeight}, 0, false, out);
+    return out;
+}
+
+std::vector<DrawItem> DrawOrderOf(const SceneNode& root, Vec2 canvas, bool withInactive,
+                                  bool withRoot) {
+    std::vector<DrawItem> out;
+    if (withRoot) {
+        Visit(root, Affine{}, canvas, 0, false, out, withInactive);
+        return out;
+    }
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+        Visit(*root.ChildAt(i), Affine{}, canvas, 0, false, out, withInactive);
     return out;
 }
 

@@ -23,6 +23,12 @@ struct DrawItem {
 // tree order: the scene's nodes first, then the survivors'.
 std::vector<DrawItem> DrawOrder(Engine& engine, bool withColliders = false);
 
+// The same for a tree that is not the scene (one built detached), laid on a canvas of this
+// size: the root's children as a scene's, or with `withRoot` the root itself too, as for a
+// template. With `withInactive` the nodes switched off are in too, as they may show later.
+std::vector<DrawItem> DrawOrderOf(const SceneNode& root, Vec2 canvas, bool withInactive,
+                                  bool withRoot = false);
+
 // Mixes what widgets show, eight bytes at a time; equal inputs give equal fingerprints.
 struct VisualHasher {
     uint64_t h = 0x9E3779B97F4A7C15ull;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "log.h"
 #include "unicode.h"
@@ -54,11 +53,15 @@ bool SafeName(const std::string& name) {
 }
 
 std::optional<std::u16string> ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::stringstream buf;
-    buf << in.rdbuf();
-    std::string bytes = buf.str();
+    // One read of the whole file: a dictionary streamed through a string stream took a
+    // noticeable part of a game's start in the browser.
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) return std::nullopt;
     if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
     return Unicode::ToNFC(Unicode::FromUtf8(bytes));
 }

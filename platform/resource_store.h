@@ -44,9 +44,11 @@ class ResourceStore {
     // The shipped folder: $QUARTET_RESOURCES, else next to the program, else the source tree.
     static std::filesystem::path DefaultRoot(const std::filesystem::path& executable);
 
-  private:
+    // The regular files of a folder with one of these extensions, by name.
     std::vector<std::filesystem::path> FolderFiles(const std::string& folder,
                                                    const std::vector<std::string>& exts) const;
+
+  private:
     std::filesystem::path root_;
     Log& log_;
 };

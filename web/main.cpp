@@ -17,8 +17,10 @@
 #include "platform/engine.h"
 #include "platform/sdl/sdl_mixer.h"
 #include "platform/sdl/sdl_system.h"
+#include "platform/web/idle_warmup.h"
 #include "platform/web/web_device.h"
 #include "platform/web/web_window.h"
+#include "scenes/games.h"
 
 extern "C" void quartet_js_frame_time(double ms);
 
@@ -52,6 +54,7 @@ struct Game {
     std::unique_ptr<WebWindow> window;
     std::unique_ptr<PageScreen> screen;
     std::unique_ptr<Driver> driver;
+    std::unique_ptr<IdleWarmup> warmup;
     std::string answer;
 };
 Game* game = nullptr;
@@ -126,6 +129,12 @@ int main() {
         else
             quartet_js_frame_time(emscripten_get_now() - start);
     };
+    // The menu and the games are made ready while the page waits on the player.
+    std::vector<std::string> next{"Game"};
+    for (const GameEntry& g : Games()) next.push_back(g.scene);
+    game->warmup = std::make_unique<IdleWarmup>(engine, game->window->renderer(), game->mixer,
+                                                std::move(next));
+    game->window->idleWork = [] { return game->warmup->Step(); };
     game->screen = std::make_unique<PageScreen>(*game->window);
     game->driver = std::make_unique<Driver>(engine, *game->screen, nullptr);
     SDL_AddEventWatch(OpenSoundOnFirstTouch, nullptr);

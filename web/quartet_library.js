@@ -34,24 +34,26 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
-  // One byte per UTF-16 unit: 1 for a non-spacing mark, 2 for white space. One pass of each
-  // pattern over a text of every unit but the surrogates (which are neither).
+  // One byte per UTF-16 unit: 1 for a non-spacing mark. One pass of the pattern over a text of
+  // every unit but the surrogates (which are none).
   quartet_js_unit_flags: function(flags) {
     var units = [];
     for (var u = 0; u < 0x10000; ++u) if (u < 0xD800 || u > 0xDFFF) units.push(u);
     var all = '';
     for (var i = 0; i < units.length; i += 4096)
       all += String.fromCharCode.apply(null, units.slice(i, i + 4096));
-    [[/\p{Mn}/gu, 1], [/\p{White_Space}/gu, 2]].forEach(function(pair) {
-      for (var m of all.matchAll(pair[0])) HEAPU8[flags + units[m.index]] |= pair[1];
-    });
+    for (var m of all.matchAll(/\p{Mn}/gu)) HEAPU8[flags + units[m.index]] = 1;
   },
 
+  // Making the browser's table of names costs more than many look-ups in it: one is kept.
+  $quartetLanguageNames: null,
+  quartet_js_language_name__deps: ['$quartetLanguageNames'],
   quartet_js_language_name: function(code, out, room) {
     var id = UTF8ToString(code).split(/[-_]/)[0];
     var name = '';
     try {
-      name = new Intl.DisplayNames(['en'], {type: 'language'}).of(id) || '';
+      if (!quartetLanguageNames) quartetLanguageNames = new Intl.DisplayNames(['en'], {type: 'language'});
+      name = quartetLanguageNames.of(id) || '';
     } catch (e) {
       name = id;  // not a language code at all: ICU answers with the code itself
     }

@@ -310,9 +310,14 @@ void PictureCache::DropPrefetched() {
     prefetched_.clear();
 }
 
-void PictureCache::Trim(uint64_t stamp, size_t keep, uint64_t keepBytes) {
+uint64_t PictureCache::HeldBytes() const {
     uint64_t bytes = 0;
     for (auto& [key, e] : textures_) bytes += uint64_t{4} * e.width * e.height;
+    return bytes;
+}
+
+void PictureCache::Trim(uint64_t stamp, size_t keep, uint64_t keepBytes) {
+    uint64_t bytes = HeldBytes();
     if (textures_.size() <= keep && bytes <= keepBytes) return;
     // Pictures the current frame does not show go, those shown longest ago first.
     std::vector<decltype(textures_)::iterator> unused;

@@ -59,6 +59,8 @@ class PictureCache {
     // only textures used at `stamp` are left).
     void Trim(uint64_t stamp, size_t keep, uint64_t keepBytes);
     size_t size() const { return textures_.size(); }
+    // The pixels of the textures held, in bytes.
+    uint64_t HeldBytes() const;
     uint64_t created() const { return created_; }
 
   private:

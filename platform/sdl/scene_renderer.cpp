@@ -24,7 +24,13 @@ namespace {
 // pictures' byte limit is what bounds memory after a resize or a few scenes: another window
 // size rasterises every picture anew, and each scene brings its own.
 constexpr size_t kKeepPictures = 256;
+#ifdef __EMSCRIPTEN__
+// A page rasterises the pictures of every scene that may come next in its idle time (it has
+// no threads to do it as a scene comes), and wants room for all of them at a phone's ratio.
+constexpr uint64_t kKeepPictureBytes = uint64_t{48} << 20;
+#else
 constexpr uint64_t kKeepPictureBytes = uint64_t{24} << 20;
+#endif
 constexpr size_t kKeepTexts = 1024;
 constexpr uint64_t kKeepTextBytes = uint64_t{8} << 20;
 constexpr size_t kKeepFonts = 48;
@@ -97,7 +103,8 @@ void SceneRenderer::DrawItems(const std::vector<::DrawItem>& items) {
     fonts_->Trim(kKeepFonts);
 }
 
-void SceneRenderer::PrefetchPictures(const std::vector<::DrawItem>& items) {
+std::vector<PictureCache::Request> SceneRenderer::PictureRequests(
+    const std::vector<::DrawItem>& items, bool withHidden) const {
     std::vector<PictureCache::Request> wanted;
     for (const ::DrawItem& item : items) {
         float ppu = draw_util::PixelsPerUnit(letterbox_.AsAffine() * item.transform);
@@ -109,11 +116,38 @@ void SceneRenderer::PrefetchPictures(const std::vector<::DrawItem>& items) {
                 sprite = &pic->sprite, tint = pic->color;
             else if (auto* sd = dynamic_cast<const SpriteDrawing*>(c.get()))
                 sprite = &sd->sprite, tint = sd->color;
-            if (!sprite || !*sprite || (!loadHiddenPictures_ && tint.a <= 0)) continue;
+            if (!sprite || !*sprite || (!withHidden && tint.a <= 0)) continue;
             wanted.push_back({sprite->name, item.size.x * ppu, item.size.y * ppu});
         }
     }
-    pictures_->Prefetch(wanted);
+    return wanted;
+}
+
+void SceneRenderer::PrefetchPictures(const std::vector<::DrawItem>& items) {
+    pictures_->Prefetch(PictureRequests(items, loadHiddenPictures_));
+}
+
+void SceneRenderer::QueueWarm(const std::vector<::DrawItem>& items) {
+    std::vector<PictureCache::Request> wanted = PictureRequests(items, /*withHidden=*/true);
+    warm_.insert(warm_.begin(), wanted.rbegin(), wanted.rend());
+}
+
+bool SceneRenderer::WarmNext() {
+    if (warm_.empty()) return false;
+    // Up to three quarters of what is kept between frames, the rest left for what the screen
+    // brings that no warming foresaw; pictures the screen has not shown lately (an earlier
+    // scene's) make room first.
+    constexpr uint64_t kWarmBytes = kKeepPictureBytes / 4 * 3;
+    if (pictures_->HeldBytes() >= kWarmBytes) pictures_->Trim(redraws_, kKeepPictures, kWarmBytes);
+    if (pictures_->HeldBytes() >= kWarmBytes) {
+        warm_.clear();
+        return false;
+    }
+    PictureCache::Request r = std::move(warm_.back());
+    warm_.pop_back();
+    // Stamped as if the last frame drew it, so trimming treats it as freshly used.
+    pictures_->Get(r.name, r.pixelWidth, r.pixelHeight, redraws_);
+    return true;
 }
 
 void SceneRenderer::SizeGroups(const std::vector<::DrawItem>& items) {

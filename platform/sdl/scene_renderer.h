@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "letterbox.h"
+#include "picture_cache.h"
 #include "platform/color.h"
 #include "platform/render_list.h"
 
@@ -20,7 +21,6 @@ struct SDL_Texture;
 class DirectFill;
 class Engine;
 class FontCache;
-class PictureCache;
 class RasterDiskCache;
 class TextRenderer;
 
@@ -47,6 +47,14 @@ class SceneRenderer {
     void SetOutputSize(int width, int height);
     const Letterbox& letterbox() const { return letterbox_; }
 
+    // Pictures to have ready before they show (a scene that may come next, built detached):
+    // queued at the sizes these items would draw them at in this output, then rasterised one
+    // per WarmNext, which says whether it did one (false once none is left). Warming stops
+    // short of what the cache keeps between frames, so it never pushes out what is shown.
+    void QueueWarm(const std::vector<::DrawItem>& items);
+    bool WarmNext();
+    bool warming() const { return !warm_.empty(); }
+
     uint64_t redraws() const { return redraws_; }
     // Textures made so far, pictures and text pieces together.
     uint64_t texturesCreated() const;
@@ -56,6 +64,9 @@ class SceneRenderer {
 
   private:
     void DrawItems(const std::vector<DrawItem>& items);
+    // What these items' pictures are asked for at (hidden ones too when `withHidden`).
+    std::vector<PictureCache::Request> PictureRequests(const std::vector<DrawItem>& items,
+                                                       bool withHidden) const;
     // Has the SVGs these items will ask for rasterised side by side first.
     void PrefetchPictures(const std::vector<DrawItem>& items);
     void DrawItem(const ::DrawItem& item);
@@ -82,4 +93,5 @@ class SceneRenderer {
     bool invalid_ = true;
     bool resized_ = false;  // the output size changed since the last drawing
     uint64_t redraws_ = 0;
+    std::vector<PictureCache::Request> warm_;  // last first
 };

@@ -37,6 +37,13 @@ class SdlMixer : public Mixer {
     // again, so a changed or mended file is heard without a restart.
     void DropClips();
 
+    bool open() const { return open_; }
+    // Reads a clip of the sounds folder now, so that its first play does not wait on its
+    // decoding; nothing before the device is open.
+    void Prepare(const std::string& name) {
+        if (open_) Chunk(name);
+    }
+
     int OpenChannel() override;
     void CloseChannel(int channel) override;
     void Play(int channel, const SoundClip& clip, float volume, bool loop) override;

@@ -1,6 +1,7 @@
 // The Unicode tables on the web, where there is no ICU: normalisation, upper case, categories
 // and language names come from the browser's own tables (web/quartet_library.js); UTF-8 is
 // converted here, replacing what is not valid with U+FFFD as ICU does.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -44,17 +45,37 @@ std::u16string Through(std::u16string_view text, F&& call) {
     return out;
 }
 
-// Bit 0: Mn, bit 1: White_Space, for every UTF-16 unit; asked of the browser once.
-enum : uint8_t { kMark = 1, kSpace = 2 };
+// Bit 0: Mn, for every UTF-16 unit; asked of the browser once, when first needed.
+enum : uint8_t { kMark = 1 };
 const std::array<uint8_t, 65536>& UnitFlags() {
     static std::array<uint8_t, 65536> flags{};
     static std::once_flag filled;
     std::call_once(filled, [] { quartet_js_unit_flags(flags.data()); });
     return flags;
 }
+
+// Units that are already in NFC whatever stands around them: starters that neither decompose
+// nor compose with what comes before (Latin up to the combining marks, most of Cyrillic). A
+// text of only these is its own NFC, which spares the browser a round trip per text.
+bool StableInNfc(char16_t u) {
+    return u < 0x300 || (u >= 0x400 && u <= 0x482) || (u >= 0x48A && u <= 0x52F);
+}
+// The same for NFD: below the first Latin letter that decomposes.
+bool StableInNfd(char16_t u) {
+    return u < 0xC0;
+}
+template <typename Stable>
+bool AllStable(std::u16string_view text, Stable stable) {
+    for (char16_t u : text)
+        if (!stable(u)) return false;
+    return true;
+}
 }  // namespace
 
 std::u16string FromUtf8(std::string_view utf8) {
+    // Most texts are all ASCII (the puzzles, most word lists): one unit per byte.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
+        return std::u16string(utf8.begin(), utf8.end());
     std::u16string out;
     out.reserve(utf8.size());
     size_t i = 0, n = utf8.size();
@@ -126,12 +147,14 @@ std::string ToUtf8(std::u16string_view utf16) {
 }
 
 std::u16string ToNFC(std::u16string_view text) {
+    if (AllStable(text, StableInNfc)) return std::u16string(text);
     return Through(text, [&](char16_t* out, int room) {
         return quartet_js_normalize(text.data(), static_cast<int>(text.size()), 1, out, room);
     });
 }
 
 std::u16string ToNFD(std::u16string_view text) {
+    if (AllStable(text, StableInNfd)) return std::u16string(text);
     return Through(text, [&](char16_t* out, int room) {
         return quartet_js_normalize(text.data(), static_cast<int>(text.size()), 0, out, room);
     });
@@ -149,8 +172,25 @@ int GeneralCategory(char16_t unit) {
 bool IsNonSpacingMark(char16_t unit) {
     return UnitFlags()[unit] & kMark;
 }
+// The White_Space property's units, a list Unicode has kept fixed for years: small enough to
+// hold here rather than build from the browser's table.
 bool IsWhiteSpace(char16_t unit) {
-    return UnitFlags()[unit] & kSpace;
+    if (unit <= 0x20) return unit == 0x20 || (unit >= 0x09 && unit <= 0x0D);
+    if (unit < 0x85) return false;
+    if (unit >= 0x2000 && unit <= 0x200A) return true;
+    switch (unit) {
+        case 0x85:
+        case 0xA0:
+        case 0x1680:
+        case 0x2028:
+        case 0x2029:
+        case 0x202F:
+        case 0x205F:
+        case 0x3000:
+            return true;
+        default:
+            return false;
+    }
 }
 
 std::string LanguageDisplayName(const std::string& localeId) {

@@ -77,6 +77,7 @@ WebWindow::~WebWindow() {
     SDL_DelEventWatch(WakeOnEvent, this);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
     if (timeout_) emscripten_clear_timeout(timeout_);
+    if (idleTimeout_) emscripten_clear_timeout(idleTimeout_);
     delete scene_;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -189,6 +190,8 @@ void WebWindow::Frame() {
         return;
     }
     if (wasBusy && onIdle) onIdle();
+    if (wasBusy) idleDone_ = false;  // what came on screen may bring new work
+    ScheduleIdleWork();
     // Idle: nothing runs until input, a resize or the next timed call.
     if (std::optional<double> next = engine_.NextTimerIn()) {
         timeout_ = emscripten_set_timeout(
@@ -199,6 +202,20 @@ void WebWindow::Frame() {
             },
             std::max(0.0, *next * 1000.0), this);
     }
+}
+
+void WebWindow::ScheduleIdleWork() {
+    if (!idleWork || idleDone_ || idleTimeout_) return;
+    // A task of its own, after whatever input the browser has queued, never inside a frame.
+    idleTimeout_ = emscripten_set_timeout(IdleCallback, 0, this);
+}
+
+void WebWindow::IdleCallback(void* self) {
+    auto* w = static_cast<WebWindow*>(self);
+    w->idleTimeout_ = 0;
+    if (w->busy_ || w->framePending_) return;  // the frame's end asks again once it is idle
+    w->idleDone_ = !w->idleWork();
+    w->ScheduleIdleWork();
 }
 
 void WebWindow::Handle(const SDL_Event& e) {

@@ -41,6 +41,11 @@ class WebWindow {
     std::function<void()> onIdle;
     // Runs as each of the browser's frames begins and once it is drawn, for measurements.
     std::function<void(bool begin)> onFrame;
+    // Work done ahead in the page's idle time (pictures a scene will need, say): one short
+    // piece per call, only while the engine has nothing to show, until it answers that none
+    // is left; it is asked again after the next frames, so new work may come after a change.
+    std::function<bool()> idleWork;
+    SceneRenderer& renderer() { return *scene_; }
 
     // The page's CSS pixels -> reference canvas, and that mapping (for the driver on the page).
     const Letterbox& cssLetterbox() const { return cssBox_; }
@@ -64,6 +69,9 @@ class WebWindow {
     // Sizes the canvas to its CSS box times the capped pixel ratio.
     void FollowPageSize();
     void Schedule();
+    // Asks for the next piece of idle work in a task of its own, when there is idle work.
+    void ScheduleIdleWork();
+    static void IdleCallback(void* self);
 
     Engine& engine_;
     WebWindowOptions options_;
@@ -75,6 +83,8 @@ class WebWindow {
     int pixelW_ = 0, pixelH_ = 0;
     bool framePending_ = false;  // an animation frame is asked for
     long timeout_ = 0;           // the browser's id of the pending idle timeout, 0 for none
+    long idleTimeout_ = 0;       // the same for the next piece of idle work
+    bool idleDone_ = false;      // idleWork said none is left, and no frame ran since
     bool busy_ = true;
     bool shown_ = false;
     bool resized_ = true;

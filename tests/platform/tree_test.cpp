@@ -6,7 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "platform/render_list.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/text_label.h"
 #include "test_support.h"
 
@@ -190,6 +192,47 @@ TEST(SceneLoader, UnknownNameLogsOneLineAndTheSceneStays) {
     EXPECT_THAT(engine->log().TakeLines(), ElementsAre("Scene 'Sudoku' does not exist"));
     EXPECT_EQ(engine->scenes().current(), "Menu");
     EXPECT_NE(engine->FindPath("X"), nullptr);
+}
+
+// A look at a scene ahead: built as a change would, but no hook runs, the current scene and
+// its templates stay, the look's own templates come with it, and switched-off nodes are
+// among what it would draw when asked for.
+TEST(SceneLoader, ADetachedBuildRunsNoHookAndLeavesTheSceneAsItWas) {
+    std::vector<std::string> j;
+    auto engine = TestEngine();
+    engine->scenes().Register("Menu", [&](Engine& e, SceneNode& root) {
+        root.AddChild("Here")->AddComponent<Recorder>("menu", &j);
+        e.CreateTemplate("MenuKey")->AddComponent<Recorder>("menukey", &j);
+    });
+    engine->scenes().Register("Game", [&](Engine& e, SceneNode& root) {
+        root.AddChild("Board")->AddComponent<Recorder>("game", &j);
+        SceneNode* card = root.AddChild("Card");
+        card->AddComponent<Picture>("UI/panel");
+        card->SetActive(false);
+        e.CreateTemplate("Cell")->AddComponent<Picture>("UI/button");
+    });
+    engine->scenes().LoadScene("Menu");
+    engine->Frame(0);
+    SceneNode* menuKey = engine->CreateTemplate("Later");
+    j.clear();
+
+    Engine::Detached look = engine->BuildDetached("Game");
+    ASSERT_NE(look.root, nullptr);
+    ASSERT_EQ(look.templates.size(), 1u);
+    EXPECT_EQ(look.templates[0]->name, "Cell");
+    EXPECT_EQ(DrawOrderOf(*look.root, kPortraitCanvas, false).size(), 0u);
+    std::vector<DrawItem> all = DrawOrderOf(*look.root, kPortraitCanvas, true);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].node->name, "Card");
+    EXPECT_EQ(DrawOrderOf(*look.templates[0], kPortraitCanvas, true, true).size(), 1u);
+    look = {};
+    EXPECT_TRUE(j.empty());
+    EXPECT_EQ(engine->scenes().current(), "Menu");
+    EXPECT_NE(engine->FindPath("Here"), nullptr);
+    EXPECT_EQ(engine->FindPath("Board"), nullptr);
+    // The scene's own templates are still there to copy.
+    EXPECT_NE(engine->Instantiate(*menuKey, engine->sceneRoot()), nullptr);
+    EXPECT_EQ(engine->BuildDetached("Nowhere").root, nullptr);
 }
 
 TEST(Messages, SendMessageUpwardsReachesEveryAncestorWithTheMethod) {

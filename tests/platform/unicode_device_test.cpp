@@ -33,6 +33,38 @@ TEST(Unicode, ConversionsRoundTripAndTrimUsesWhiteSpace) {
     EXPECT_EQ(Unicode::ToNFC(u"E\u0301"), u"É");
 }
 
+// Every BMP unit: the White_Space set is exactly these, on every backend's tables.
+TEST(Unicode, WhiteSpaceIsExactlyTheUnicodeSet) {
+    auto listed = [](char32_t u) {
+        return (u >= 0x09 && u <= 0x0D) || u == 0x20 || u == 0x85 || u == 0xA0 || u == 0x1680 ||
+               (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F ||
+               u == 0x205F || u == 0x3000;
+    };
+    for (char32_t u = 0; u < 0x10000; ++u)
+        EXPECT_EQ(Unicode::IsWhiteSpace(static_cast<char16_t>(u)), listed(u))
+            << std::hex << uint32_t{u};
+}
+
+// Texts already normal come back unchanged, and a mark after a letter that looks settled
+// (Latin, Cyrillic) still composes or splits as it should.
+TEST(Unicode, NormalFormsOfSettledAndUnsettledTexts) {
+    struct Case {
+        std::u16string in, nfc, nfd;
+    } cases[] = {
+        {u"CASA azul 123", u"CASA azul 123", u"CASA azul 123"},
+        {u"ÀÉÎ", u"ÀÉÎ", u"A\u0300E\u0301I\u0302"},
+        {u"ПРИВЕТ", u"ПРИВЕТ", u"ПРИВЕТ"},
+        {u"И\u0306", u"Й", u"И\u0306"},
+        {u"Й", u"Й", u"И\u0306"},
+        {u"e\u0301", u"é", u"e\u0301"},
+        {u"\u212B", u"Å", u"A\u030A"},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(Unicode::ToNFC(c.in), c.nfc) << Unicode::ToUtf8(c.in);
+        EXPECT_EQ(Unicode::ToNFD(c.in), c.nfd) << Unicode::ToUtf8(c.in);
+    }
+}
+
 TEST(Device, LocaleNamesBecomeEnglishLanguageNames) {
     struct Case {
         const char* locale;

@@ -1,6 +1,7 @@
 // The backend draws only when the picture changed, and a picture it has drawn before costs no
 // new texture.
 #include "platform/animation.h"
+#include "platform/render_list.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/text_label.h"
@@ -69,4 +70,36 @@ TEST_F(SdlTest, AnimationDrawsEveryFrameUntilItEnds) {
     EXPECT_LE(frames - drawn, 2);  // the last frames only settle
     engine().Frame(1.0 / 60);
     EXPECT_FALSE(r.DrawIfChanged());
+}
+
+// Pictures warmed ahead from a scene built detached are the ones its frames then draw: the
+// scene and its part that shows later create no picture texture of their own.
+TEST_F(SdlTest, PicturesWarmedAheadAreTheOnesTheSceneDraws) {
+    Load(StillScene);
+    SceneRenderer& r = target().scene();
+    r.DrawIfChanged();
+    engine().scenes().Register("Next", [](Engine&, SceneNode& root) {
+        SceneNode* big = root.AddChild("Big");
+        big->SetRect(100, 200, 700, 350);
+        big->AddComponent<Picture>("UI/panel");
+        SceneNode* later = root.AddChild("Later");
+        later->SetRect(300, 900, 160, 160);
+        later->AddComponent<Picture>("UI/icon_home");
+        later->SetActive(false);
+    });
+    Engine::Detached look = engine().BuildDetached("Next");
+    r.QueueWarm(DrawOrderOf(*look.root, engine().canvasSize(), /*withInactive=*/true));
+    EXPECT_TRUE(r.warming());
+    int warmed = 0;
+    while (r.WarmNext()) ++warmed;
+    EXPECT_EQ(warmed, 2);
+    EXPECT_FALSE(r.warming());
+    const uint64_t textures = r.texturesCreated();
+    engine().scenes().LoadScene("Next");
+    engine().Frame(1.0 / 60);
+    EXPECT_TRUE(r.DrawIfChanged());
+    engine().FindPath("Later")->SetActive(true);
+    engine().Frame(1.0 / 60);
+    EXPECT_TRUE(r.DrawIfChanged());
+    EXPECT_EQ(r.texturesCreated(), textures);
 }
