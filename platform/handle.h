@@ -50,28 +50,27 @@ class CloneContext {
         auto it = map_.find(original);
         return it == map_.end() ? nullptr : &it->second;
     }
+    // Cheap while no copy is being made, which is nearly always: every Ref passes here.
     static void Note(void* ref, Retarget retarget) {
-        if (noting_) noting_->refs_[ref] = retarget;
+        if (noting_) [[unlikely]]
+            noting_->Track(ref, retarget);
     }
     static void Forget(void* ref) {
-        if (noting_) noting_->refs_.erase(ref);
+        if (noting_) [[unlikely]]
+            noting_->Untrack(ref);
     }
+    void Track(void* ref, Retarget retarget);
+    void Untrack(void* ref);
     void StopNoting() {
         if (noting_ == this) noting_ = outer_;
     }
 
     // One copy at a time per thread; a copy made while another notes (none today) nests.
-    static inline thread_local CloneContext* noting_ = nullptr;
+    static inline constinit thread_local CloneContext* noting_ = nullptr;
     CloneContext* outer_;
     std::unordered_map<const void*, Copy> map_;
     std::unordered_map<void*, Retarget> refs_;
 };
-
-inline void CloneContext::Finish() {
-    StopNoting();
-    for (auto& [ref, retarget] : refs_) retarget(ref, *this);
-    refs_.clear();
-}
 
 template <class T>
 class Ref {

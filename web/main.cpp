@@ -15,6 +15,7 @@
 #include "app/driver.h"
 #include "app/registry.h"
 #include "platform/engine.h"
+#include "platform/random.h"
 #include "platform/sdl/sdl_mixer.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/web/idle_warmup.h"
@@ -106,8 +107,11 @@ int main() {
 
     RegisterAllScenes(engine.scenes());
     std::optional<std::string> seed = PageParameter("seed");
-    engine.random().Seed(seed ? static_cast<uint32_t>(std::strtoul(seed->c_str(), nullptr, 10))
-                              : std::random_device{}());
+    const uint64_t seedValue = seed ? std::strtoull(seed->c_str(), nullptr, 10) : 0;
+    engine.random().Seed(seed ? seedValue : std::random_device{}());
+    // As on the desktop, the per-thread sources (the Word Search shuffle) follow a given seed
+    // too, so a page and the desktop program given one seed deal the same games.
+    if (seed) FixThreadRandomSeeds(seedValue);
     std::optional<std::string> scene = PageParameter("scene");
     if (!scene || !engine.scenes().Has(*scene)) scene = "Splash";
     engine.scenes().LoadScene(*scene);

@@ -95,7 +95,8 @@ DirectFill::DirectFill(SDL_Renderer* renderer, SDL_Surface* surface)
 }
 
 SDL_Surface* DirectFill::Target() {
-    if (!software_) return nullptr;
+    // A target texture (a driven picture resized) holds pixels of the renderer's own.
+    if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
     if (surface_) return surface_;
     // A hidden or minimised window draws nothing through the renderer either.
     if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)))

@@ -22,6 +22,13 @@ void Texture(SDL_Renderer* r, SDL_Texture* tex, const Affine& toPixels, const Re
 SDL_Rect WholePixels(const Affine& toPixels, const Rect& local);
 // Draws the texture onto whole pixels, tinted and faded by `tint`.
 void TextureOnto(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& pixels, Color tint);
+// Stretches the texels `src` of a texture `width` x `height` over whole pixels, tinted and
+// faded by `tint`. Where `src` is one texel across, that texel alone fills the span: a filtering
+// renderer would blend in its neighbour outside `src`, the software renderer never does.
+void TexelsOnto(SDL_Renderer* r, SDL_Texture* tex, int width, int height, const SDL_Rect& src,
+                const SDL_Rect& pixels, Color tint);
+// SDL's software renderer (screenshots, a machine without a GPU).
+bool IsSoftware(SDL_Renderer* r);
 
 // Fills the convex polygon given by local points (in order around it).
 void Polygon(SDL_Renderer* r, const Affine& toPixels, const std::vector<Vec2>& local, Color color);

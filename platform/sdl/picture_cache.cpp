@@ -11,6 +11,7 @@
 #include <system_error>
 #include <thread>
 
+#include "draw_util.h"
 #include "picture_decode.h"
 #include "platform/log.h"
 #include "platform/resource_store.h"
@@ -56,12 +57,6 @@ SDL_Surface* ReadOrRecall(const std::string& bytes, const PictureInfo& info, int
     if (disk && info.format == PictureFormat::Svg)
         if (SDL_Surface* kept = disk->Load(bytes, bucket)) return kept;
     return ReadAndKeep(bytes, info, bucket, disk, error);
-}
-
-bool IsSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
-           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 // Wide enough for the drawn width and, through the picture's shape, the drawn height.
@@ -113,7 +108,10 @@ void PictureCache::Fail(const std::string& name, const std::string& why) {
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, const ResourceStore& resources, Log& log)
-    : renderer_(renderer), resources_(resources), log_(log), inPlace_(IsSoftware(renderer)) {}
+    : renderer_(renderer),
+      resources_(resources),
+      log_(log),
+      inPlace_(draw_util::IsSoftware(renderer)) {}
 
 PictureCache::Entry* PictureCache::Keep(const std::string& name, int bucket, SDL_Texture* tex,
                                         int width, int height) {

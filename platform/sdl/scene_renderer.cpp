@@ -183,8 +183,6 @@ Uint8 Channel8(float v) {
 void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, int width, int height, Color tint,
                                    const SDL_Rect& p) {
     if (!texture || width <= 0 || height <= 0 || tint.a <= 0) return;
-    SDL_SetTextureColorMod(texture, Channel8(tint.r), Channel8(tint.g), Channel8(tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel8(tint.a));
     // The picture lies on `p`, whole pixels; the bars are what is left of the window around it,
     // each reaching one pixel into it: the picture's edge pixels may be partly see-through (a
     // raster's height is rounded up, filtering blends the edge), and they then blend over the
@@ -194,14 +192,7 @@ void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, int width, int height, 
     const int w = letterbox_.width, h = letterbox_.height;
     const int xs[4] = {0, std::min(w, p.x + 1), std::max(0, p.x + p.w - 1), w};
     const int ys[4] = {0, std::min(h, p.y + 1), std::max(0, p.y + p.h - 1), h};
-#ifdef __EMSCRIPTEN__
-    // WebGL filters a stretched row with the rows beside it: one more row in keeps the partly
-    // empty last one out of the blend.
-    const int bottomRow = std::max(0, height - 3);
-#else
-    const int bottomRow = std::max(0, height - 2);
-#endif
-    const int cols[3] = {0, 0, width - 1}, rows[3] = {0, 0, bottomRow};
+    const int cols[3] = {0, 0, width - 1}, rows[3] = {0, 0, std::max(0, height - 2)};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (i == 1 && j == 1) continue;  // the picture itself
@@ -210,7 +201,7 @@ void SceneRenderer::ExtendIntoBars(SDL_Texture* texture, int width, int height, 
             const int x0 = i == 1 ? p.x : xs[i], x1 = i == 1 ? p.x + p.w : xs[i + 1];
             const int y0 = j == 1 ? p.y : ys[j], y1 = j == 1 ? p.y + p.h : ys[j + 1];
             const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-            if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, texture, &src, &dst);
+            draw_util::TexelsOnto(renderer_, texture, width, height, src, dst, tint);
         }
 }
 

@@ -58,9 +58,10 @@ class SceneRenderer {
     uint64_t redraws() const { return redraws_; }
     // Textures made so far, pictures and text pieces together.
     uint64_t texturesCreated() const;
-    // The text caches, to see that they stay bounded.
+    // The caches, to see that they stay bounded.
     const FontCache& fonts() const { return *fonts_; }
     const TextRenderer& text() const { return *text_; }
+    const PictureCache& pictures() const { return *pictures_; }
 
   private:
     void DrawItems(const std::vector<DrawItem>& items);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "platform/sdl/picture_cache.h"
 #include "platform/sdl/text_renderer.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite_drawing.h"
@@ -270,4 +271,43 @@ TEST_F(SdlTest, TextAtManySizesKeepsItsCachesBounded) {
     // The bound, plus what one frame shows.
     EXPECT_LE(mostBytes, (uint64_t{8} << 20) + uint64_t{4} * 1080 * 1920);
     EXPECT_GT(target().PixelAt(540, 100).a, 0.0f);
+}
+
+// A resize draws the whole picture at the new size, the canvas turns with the window's shape,
+// and once the new size is drawn the pictures and texts made for the sizes before it are gone:
+// a window dragged through many sizes keeps only the one it shows.
+TEST_F(SdlTest, AResizeDrawsAtTheNewSizeAndLetsTheOldSizesGo) {
+    Load([](Engine&, SceneNode& root) {
+        SceneNode* back = root.AddChild("Back");
+        back->Stretch();
+        back->AddComponent<Picture>("examples/star");
+        auto* label = Node(root, "Label", {40, 40, 1000, 200})->AddComponent<TextLabel>();
+        label->SetText(u"A label at every size");
+        label->color = Color::White();
+        // A plain rectangle on both canvases: fills reach the resized picture too.
+        Node(root, "Patch", {0, 900, 100, 100})->AddComponent<Picture>(Color{0, 0, 1, 1});
+    });
+    target().PixelAt(0, 0);
+    const uint64_t textAtStart = target().scene().text().textureBytes();
+    ASSERT_EQ(target().scene().pictures().size(), 1u);
+    struct Size {
+        int width, height;
+        bool landscape;
+    };
+    for (Size s : {Size{1920, 1080, true}, Size{700, 1300, false}, Size{1500, 1500, false},
+                   Size{1366, 768, true}, Size{1080, 1920, false}}) {
+        ASSERT_TRUE(target().Resize(s.width, s.height)) << target().error();
+        engine().Frame(1.0 / 60);
+        EXPECT_EQ(engine().landscape(), s.landscape) << s.width << "x" << s.height;
+        EXPECT_EQ(target().letterbox().width, s.width);
+        EXPECT_GT(target().PixelAt(s.width / 2, s.height / 2).a, 0.0f) << s.width;
+        const Letterbox& box = target().letterbox();
+        const Vec2 patch = box.ToPixels(Vec2{50, 950});
+        EXPECT_TRUE(Near(target().PixelAt(static_cast<int>(patch.x), static_cast<int>(patch.y)),
+                         Color{0, 0, 1, 1}))
+            << s.width << "x" << s.height;
+        EXPECT_EQ(target().PixelAt(s.width, s.height / 2).a, 0.0f);  // past the edge: nothing
+        EXPECT_EQ(target().scene().pictures().size(), 1u) << s.width << "x" << s.height;
+    }
+    EXPECT_EQ(target().scene().text().textureBytes(), textAtStart);
 }

@@ -11,7 +11,7 @@ const assert = require('assert');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {execFileSync} = require('child_process');
+const {execFile} = require('child_process');
 const web = require('./web_support');
 const device = require('./device_checks');
 
@@ -148,42 +148,75 @@ async function preferencesKeptAcrossAReload(q, url) {
   await q.page.screenshot({path: path.join(shots, 'phone-menu-de.png')});
 }
 
-// The page at 390 x 844 CSS pixels, one device pixel each, against the desktop program's
-// screenshot of the same scene and seed at 390 x 844 pixels.
+// The page against the desktop program's screenshot of the same scene and seed with as many
+// pixels: at 390 x 844 CSS pixels, one device pixel each, and once at two (the capped pixel
+// ratio's own path). Both draw on whole pixels, so what may differ is only how WebGL and SDL's
+// software renderer round a blend: a few levels (4 at most today) on a channel. A pixel counts
+// as different past kLevels; a shifted picture, a missing glyph, a wrong scene or language
+// differ in hundreds.
+const kLevels = 8;
+const kMostPixels = 64;  // today none, in any scene
+const compared = [
+  {scene: 'Game', ratio: 1}, {scene: 'Hangman', ratio: 1}, {scene: 'Sudoku', ratio: 1},
+  {scene: 'WordSearch', ratio: 1}, {scene: 'TicTacToe', ratio: 1}, {scene: 'Game', ratio: 2},
+];
+
+// A program's run to its end, with its output (a non-zero exit is not a failure here).
+function run(program, args, options = {}) {
+  return new Promise((resolve) => {
+    execFile(program, args, {encoding: 'utf8', ...options}, (error, stdout) => resolve(stdout));
+  });
+}
+
+// `task` for each item, at most `width` at a time; the answers in the items' order.
+async function inLanes(items, width, task) {
+  const answers = new Array(items.length);
+  let next = 0;
+  await Promise.all(Array.from({length: width}, async () => {
+    while (next < items.length) {
+      const i = next++;
+      answers[i] = await task(items[i], i);
+    }
+  }));
+  return answers;
+}
+
+async function desktopShot(scene, ratio, file) {
+  const config = fs.mkdtempSync(path.join(os.tmpdir(), 'quartet-web-test-'));
+  await run(desktop, ['--scene', scene, '--seed', '7', '--screenshot', file, '--frames', '240',
+                      '--size', `${390 * ratio}x${844 * ratio}`, '--config-dir', config],
+            {env: {...process.env, LANGUAGE: 'en_US', XDG_CACHE_HOME: config}});
+  fs.rmSync(config, {recursive: true, force: true});
+}
+
 async function compareWithDesktop(browser, url) {
   if (!desktop || !fs.existsSync(desktop)) {
     console.log('  screenshots: no desktop build to compare with (give its quartet as the second argument)');
     return [];
   }
-  const results = [];
-  for (const scene of ['Game', 'Hangman', 'Sudoku', 'WordSearch', 'TicTacToe']) {
-    const q = await web.open(browser, `${url}?scene=${scene}&seed=7&nosw`,
-                             {width: 390, height: 844, deviceScaleFactor: 1});
+  const name = ({scene, ratio}) => `${scene}${ratio > 1 ? `-x${ratio}` : ''}`;
+  const shot = (side, c) => path.join(shots, `${side}-${name(c)}.png`);
+  // The desktop's pictures all at once, the pages three at a time (each in its own context):
+  // most of a page's time is its start and its scene's entrance, which runs on the clock.
+  const drawn = compared.map((c) => desktopShot(c.scene, c.ratio, shot('desktop', c)));
+  const diffs = await inLanes(compared, 3, async (c, i) => {
+    const q = await web.open(browser, `${url}?scene=${c.scene}&seed=7&nosw`,
+                             {width: 390, height: 844, deviceScaleFactor: c.ratio});
     await q.settle();
-    const webShot = path.join(shots, `web-${scene}.png`);
-    await q.page.screenshot({path: webShot});
+    await q.page.screenshot({path: shot('web', c)});
     await q.close();
-    const deskShot = path.join(shots, `desktop-${scene}.png`);
-    const config = fs.mkdtempSync(path.join(os.tmpdir(), 'quartet-web-test-'));
-    execFileSync(desktop, ['--scene', scene, '--seed', '7', '--screenshot', deskShot, '--frames', '240',
-                           '--size', '390x844', '--config-dir', config],
-                 {env: {...process.env, LANGUAGE: 'en_US', XDG_CACHE_HOME: config}, stdio: 'ignore'});
-    fs.rmSync(config, {recursive: true, force: true});
-    let diff;
-    try {
-      diff = execFileSync('python3', [path.join(repo, 'bench', 'png_diff.py'), webShot, deskShot, '24'],
-                          {encoding: 'utf8'});
-    } catch (e) {
-      diff = String(e.stdout);  // exit 1: some pixels differ
-    }
-    diff = diff.trim();
-    // WebGL places pictures and text at fractions of a pixel and filters them; SDL's software
-    // renderer of the desktop screenshot rounds to whole pixels: edges move by up to a pixel.
-    // A wrong scene, language, layout or a missing picture differs in far more.
-    const count = Number(/^(\d+) of (\d+)/.exec(diff)[1]), total = 390 * 844;
-    console.log(`  ${scene}: ${diff} (${(100 * count / total).toFixed(1)} %)`);
-    assert.ok(count <= total * 0.12, `${scene}: the page and the desktop program draw the same picture`);
-    results.push({scene, count});
+    const png_diff = path.join(repo, 'bench', 'png_diff.py');
+    return {of: drawn[i].then(() => run('python3', [png_diff, shot('web', c), shot('desktop', c), String(kLevels)]))};
+  });
+  const results = [];
+  for (const [i, c] of compared.entries()) {
+    const diff = (await diffs[i].of).trim();
+    const match = /^(\d+) of (\d+)/.exec(diff);
+    assert.ok(match, `${name(c)}: ${diff}`);  // "sizes differ", or no desktop picture
+    const count = Number(match[1]);
+    console.log(`  ${name(c)}: ${diff}`);
+    assert.ok(count <= kMostPixels, `${name(c)}: the page and the desktop program draw the same picture`);
+    results.push({scene: name(c), count});
   }
   return results;
 }
