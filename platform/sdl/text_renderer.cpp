@@ -9,6 +9,7 @@
 #include "draw_util.h"
 #include "platform/unicode.h"
 #include "platform/widgets/text_label.h"
+#include "stretch_cache.h"
 
 TextRenderer::~TextRenderer() {
     for (auto& [key, p] : textures_) SDL_DestroyTexture(p.texture);
@@ -129,13 +130,13 @@ void TextRenderer::Draw(const TextLabel& label, const Affine& toPixels, Vec2 siz
                     Rect r{(x0 + piece.x - outline) * inv, (y - outline) * inv, o->width * inv,
                            o->height * inv};
                     draw_util::Texture(renderer_, o->texture, toPixels, r,
-                                       outlineColor.WithAlpha(outlineColor.a * fill.a));
+                                       outlineColor.WithAlpha(outlineColor.a * fill.a), stretched_);
                 }
             }
             if (const Piece* p =
                     PieceTexture(block->font, block->pixelSize, 0, piece.utf8, stamp)) {
                 Rect r{(x0 + piece.x) * inv, y * inv, p->width * inv, p->height * inv};
-                draw_util::Texture(renderer_, p->texture, toPixels, r, fill);
+                draw_util::Texture(renderer_, p->texture, toPixels, r, fill, stretched_);
             }
         }
         y += block->lineSkip;
@@ -146,6 +147,7 @@ void TextRenderer::Trim(uint64_t stamp, size_t keep, uint64_t keepBytes) {
     if (textures_.size() > keep || textureBytes_ > keepBytes) {
         for (auto it = textures_.begin(); it != textures_.end();) {
             if (it->second.used != stamp) {
+                if (stretched_) stretched_->Forget(it->second.texture);
                 SDL_DestroyTexture(it->second.texture);
                 textureBytes_ -= Bytes(it->second);
                 it = textures_.erase(it);
