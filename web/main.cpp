@@ -30,6 +30,10 @@ namespace {
 // Where the page puts the data and where IndexedDB keeps the preferences.
 constexpr const char* kResources = "/resources";
 constexpr const char* kPrefs = "/prefs";
+// The page mixes sound on its one thread, between frames: the desktop's 1024 samples (23 ms)
+// run dry during any longer frame (a panel's first one, a slow phone), and the browser drops
+// what the mixer hands over late, cutting clicks short or whole. 4096 (93 ms) outlasts them.
+constexpr int kSoundBufferSamples = 4096;
 
 class PageScreen : public DriverScreen {
   public:
@@ -98,7 +102,7 @@ int main() {
     Services services;
     services.resourceRoot = kResources;
     services.prefs = std::make_unique<MemoryPreferenceStore>();
-    auto mixer = std::make_unique<SdlMixer>();
+    auto mixer = std::make_unique<SdlMixer>(std::string{}, kSoundBufferSamples);
     game->mixer = mixer.get();
     services.mixer = std::move(mixer);
     services.device = std::make_unique<WebDevice>();
