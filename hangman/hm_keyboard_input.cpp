@@ -9,12 +9,6 @@
 #include "platform/widgets/button.h"
 #include "shell/escape_key.h"
 
-namespace {
-bool Showing(const Ref<SceneNode>& node) {
-    return node && node->activeSelf();
-}
-}  // namespace
-
 void HM_KeyboardInput::Update() {
     HandleKeys();
     const std::string& typed = engine().input().TextThisFrame();

@@ -160,3 +160,12 @@ class SceneNode {
     std::vector<std::unique_ptr<Component>> components_;
     LifeToken life_;
 };
+
+// For the nodes a controller holds by reference, which may be missing or gone: whether one is
+// there and switched on, and switching one that is there.
+inline bool Showing(const Ref<SceneNode>& node) {
+    return node && node->activeSelf();
+}
+inline void Show(const Ref<SceneNode>& node, bool on) {
+    if (SceneNode* n = node.get()) n->SetActive(on);
+}

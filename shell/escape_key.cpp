@@ -4,12 +4,6 @@
 #include "game_navigation.h"
 #include "platform/engine.h"
 
-namespace {
-bool Showing(const Ref<SceneNode>& node) {
-    return node && node->activeSelf();
-}
-}  // namespace
-
 EscapeMeaning EscapeThisFrame(Engine& engine, const GameNavigationBase& controller, bool hasHome) {
     if (!engine.input().BackPressed()) return EscapeMeaning::Nothing;
     if (Showing(controller.FadeInOut) || Showing(controller.FadeIn)) return EscapeMeaning::Nothing;

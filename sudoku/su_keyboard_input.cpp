@@ -9,10 +9,6 @@
 #include "sudoku/su_game_manager.h"
 
 namespace {
-bool Showing(const Ref<SceneNode>& node) {
-    return node && node->activeSelf();
-}
-
 // The digit a key enters: 1-9 for digits, 0 for the emptying keys, -1 for anything else.
 int DigitOf(const std::string& name) {
     if (name == "Backspace" || name == "Delete" || name == "0" || name == "Keypad 0") return 0;

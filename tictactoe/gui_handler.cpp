@@ -11,10 +11,6 @@
 
 namespace {
 using GameStates = GameInfo::GameStates;
-
-void Show(const Ref<SceneNode>& node, bool on) {
-    if (SceneNode* n = node.get()) n->SetActive(on);
-}
 }  // namespace
 
 void GUIHandler::Start() {

@@ -13,9 +13,6 @@
 #include "platform/widgets/picture.h"
 
 namespace {
-void Show(const Ref<SceneNode>& node, bool on) {
-    if (SceneNode* n = node.get(); n && n->activeSelf() != on) n->SetActive(on);
-}
 Picture* Face(const Ref<Button>& button) {
     return button ? button->node().GetComponent<Picture>() : nullptr;
 }

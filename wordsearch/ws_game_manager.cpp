@@ -19,10 +19,6 @@ void RemoveChildren(Engine& engine, const Ref<SceneNode>& parent) {
     std::vector<SceneNode*> old = parent->Children();
     for (SceneNode* n : old) engine.DestroyImmediate(n);
 }
-
-bool Showing(const Ref<SceneNode>& node) {
-    return node && node->activeSelf();
-}
 }  // namespace
 
 void WS_GameManager::Awake() {

@@ -10,10 +10,6 @@
 #include "wordsearch/ws_word_search_letter.h"
 
 namespace {
-bool Showing(const Ref<SceneNode>& node) {
-    return node && node->activeSelf();
-}
-
 // The grid's side, or 0 while no grid is set up.
 int Side(const WS_GameManager& c) {
     return static_cast<int>(c.letters_.size());

@@ -94,7 +94,7 @@ DirectFill::DirectFill(SDL_Renderer* renderer, SDL_Surface* surface)
     if (software_ && !surface_) window_ = SDL_RenderGetWindow(renderer);
 }
 
-SDL_Surface* DirectFill::Target() {
+SDL_Surface* DirectFill::Pixels() {
     // A target texture (a driven picture resized) holds pixels of the renderer's own.
     if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
     if (surface_) return surface_;
@@ -111,7 +111,7 @@ void DirectFill::Fill(const SDL_Rect* rect, unsigned char r, unsigned char g, un
     if (rect && (rect->w <= 0 || rect->h <= 0)) return;
     // What the renderer has queued lies below this fill: it goes first.
     SDL_RenderFlush(renderer_);
-    if (SDL_Surface* target = Target(); target && BlendFillSurface(target, rect, r, g, b, a))
+    if (SDL_Surface* target = Pixels(); target && BlendFillSurface(target, rect, r, g, b, a))
         return;
     // Opaque fills skip blending: the software renderer then writes whole rows at once.
     SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -24,8 +24,11 @@ class DirectFill {
     void Fill(const SDL_Rect* rect, unsigned char r, unsigned char g, unsigned char b,
               unsigned char a);
 
+    // The pixels a software renderer draws into, for this frame; null for any other renderer
+    // or where they cannot be reached (a hidden window).
+    SDL_Surface* Pixels();
+
   private:
-    SDL_Surface* Target();
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     SDL_Window* window_ = nullptr;  // a software renderer's window, whose surface it draws on

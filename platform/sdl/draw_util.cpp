@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "direct_fill.h"
+#include "stretch_cache.h"
 
 namespace draw_util {
 
@@ -85,17 +86,22 @@ float PixelsPerUnit(const Affine& m) {
     return std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
 }
 
-void Texture(SDL_Renderer* r, SDL_Texture* tex, const Affine& m, const Rect& local, Color tint) {
+void Texture(SDL_Renderer* r, SDL_Texture* tex, const Affine& m, const Rect& local, Color tint,
+             StretchCache* stretched) {
     if (!tex || tint.a <= 0) return;
     SDL_Color c = ToSdl(tint);
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
     if (m.IsAxisAligned() && m.a > 0 && m.d > 0) {
         Vec2 p = m.Apply(local.Min());
         SDL_FRect dst = Whole(SDL_FRect{p.x, p.y, local.w * m.a, local.h * m.d});
+        // Drawn on whole pixels: at the size its copy is stretched to.
+        if (stretched) tex = stretched->At(tex, static_cast<int>(dst.w), static_cast<int>(dst.h));
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
         SDL_RenderCopyF(r, tex, nullptr, &dst);
         return;
     }
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
     // Turned or mirrored: SDL turns about the destination's centre, clockwise in degrees.
     Vec2 centre = m.Apply(local.Center());
     float sx = std::hypot(m.a, m.c), sy = std::hypot(m.b, m.d);
@@ -117,8 +123,10 @@ SDL_Rect WholePixels(const Affine& m, const Rect& local) {
             static_cast<int>(std::lround(std::max(a.y, b.y))) - y0};
 }
 
-void TextureOnto(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& pixels, Color tint) {
+void TextureOnto(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& pixels, Color tint,
+                 StretchCache* stretched) {
     if (!tex || tint.a <= 0 || pixels.w <= 0 || pixels.h <= 0) return;
+    if (stretched) tex = stretched->At(tex, pixels.w, pixels.h);
     SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);

@@ -8,20 +8,23 @@
 #include "platform/geometry.h"
 
 class DirectFill;
+class StretchCache;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace draw_util {
 
-// Draws the texture over the local rectangle, tinted and faded by `tint`.
+// Draws the texture over the local rectangle, tinted and faded by `tint`; unturned, from its
+// copy stretched to the pixels it covers when `stretched` keeps one.
 void Texture(SDL_Renderer* r, SDL_Texture* tex, const Affine& toPixels, const Rect& local,
-             Color tint);
+             Color tint, StretchCache* stretched = nullptr);
 // The pixels an unturned local rectangle covers, its edges rounded (SDL's software renderer
 // would cut a position and a size down each on its own, leaving up to two pixels bare).
 SDL_Rect WholePixels(const Affine& toPixels, const Rect& local);
 // Draws the texture onto whole pixels, tinted and faded by `tint`.
-void TextureOnto(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& pixels, Color tint);
+void TextureOnto(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& pixels, Color tint,
+                 StretchCache* stretched = nullptr);
 // Stretches the texels `src` of a texture `width` x `height` over whole pixels, tinted and
 // faded by `tint`. Where `src` is one texel across, that texel alone fills the span: a filtering
 // renderer would blend in its neighbour outside `src`, the software renderer never does.

@@ -11,10 +11,7 @@
 #include <cstdint>
 
 #include "png_writer.h"
-
-namespace {
-constexpr size_t kHugePage = size_t{2} << 20;
-}  // namespace
+#include "sdl_memory.h"
 
 OffscreenTarget::OffscreenTarget(Engine& engine, int width, int height, bool loadHiddenPictures) {
     // The canvas-sized picture is 8 MB: in ordinary pages its first drawing takes two thousand

@@ -2,6 +2,8 @@
 // ahead), kept on disk between runs and trimmed to what the screen shows.
 #include "picture_cache.h"
 
+#include "stretch_cache.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -326,6 +328,7 @@ void PictureCache::Trim(uint64_t stamp, size_t keep, uint64_t keepBytes) {
     for (auto it : unused) {
         if (textures_.size() <= keep && bytes <= keepBytes) break;
         bytes -= uint64_t{4} * it->second.width * it->second.height;
+        if (stretched_) stretched_->Forget(it->second.texture);
         SDL_DestroyTexture(it->second.texture);
         textures_.erase(it);
     }

@@ -16,6 +16,7 @@
 #include "raster_disk_cache.h"
 
 struct SDL_Renderer;
+class StretchCache;
 struct SDL_Surface;
 struct SDL_Texture;
 class ResourceStore;
@@ -52,6 +53,8 @@ class PictureCache {
     void Prefetch(const std::vector<Request>& requests);
     // SVGs rasterised from now on are first looked for in, and then kept in, this cache.
     void KeepOnDisk(RasterDiskCache* disk) { disk_ = disk; }
+    // Copies of the textures stretched for drawing, told of each texture trimmed away.
+    void StretchedBy(StretchCache* stretched) { stretched_ = stretched; }
     // Frees what Prefetch made that no Get took.
     void DropPrefetched();
     // Once more than `keep` textures or `keepBytes` of pixels are held, drops textures not
@@ -103,6 +106,7 @@ class PictureCache {
     std::map<std::pair<std::string, int>, Raster> prefetched_;
     uint64_t created_ = 0;
     RasterDiskCache* disk_ = nullptr;
+    StretchCache* stretched_ = nullptr;
     // The software renderer's streaming textures are plain pixels: a kept raster is read
     // straight into them, with no second copy. Other renderers keep a copy of a streaming
     // texture's pixels, so they are handed a surface instead.

@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "backdrop.h"
 #include "direct_fill.h"
 #include "draw_util.h"
 #include "font_cache.h"
@@ -17,6 +18,7 @@
 #include "platform/widgets/sprite_drawing.h"
 #include "platform/widgets/text_label.h"
 #include "raster_disk_cache.h"
+#include "stretch_cache.h"
 #include "text_renderer.h"
 
 namespace {
@@ -33,6 +35,7 @@ constexpr uint64_t kKeepPictureBytes = uint64_t{24} << 20;
 #endif
 constexpr size_t kKeepTexts = 1024;
 constexpr uint64_t kKeepTextBytes = uint64_t{8} << 20;
+constexpr uint64_t kKeepStretchedBytes = uint64_t{16} << 20;
 constexpr size_t kKeepFonts = 48;
 }  // namespace
 
@@ -41,9 +44,11 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHi
     : renderer_(renderer),
       engine_(engine),
       fill_(std::make_unique<DirectFill>(renderer, pixels)),
+      backdrop_(std::make_unique<Backdrop>()),
+      stretched_(std::make_unique<StretchCache>(renderer)),
       fonts_(std::make_unique<FontCache>(engine.resources(), engine.log())),
       pictures_(std::make_unique<PictureCache>(renderer, engine.resources(), engine.log())),
-      text_(std::make_unique<TextRenderer>(renderer, *fonts_)),
+      text_(std::make_unique<TextRenderer>(renderer, *fonts_, stretched_.get())),
       loadHiddenPictures_(loadHiddenPictures) {
 #ifndef __EMSCRIPTEN__  // a page's file system lives in memory: rasters would be kept twice
     if (auto dir = RasterDiskCache::DefaultDirectory()) {
@@ -53,6 +58,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Engine& engine, bool loadHi
         engine.log().Write("Pictures are not kept between runs: no XDG_CACHE_HOME nor HOME");
     }
 #endif
+    pictures_->StretchedBy(stretched_.get());
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) SetOutputSize(w, h);
 }
@@ -75,31 +81,72 @@ bool SceneRenderer::DrawIfChanged() {
     uint64_t signature = VisualSignature(items);
     if (!invalid_ && signature == lastSignature_) return false;
     lastSignature_ = signature;
-    DrawItems(items);
+    DrawItems(items, false);
     return true;
 }
 
 void SceneRenderer::Draw() {
     std::vector<::DrawItem> items = DrawOrder(engine_);
     lastSignature_ = VisualSignature(items);
-    DrawItems(items);
+    DrawItems(items, true);
 }
 
-void SceneRenderer::DrawItems(const std::vector<::DrawItem>& items) {
+size_t SceneRenderer::FirstCover(const std::vector<::DrawItem>& items) const {
+    for (size_t i = 1; i < items.size(); ++i) {
+        const ::DrawItem& item = items[i];
+        const Affine toPixels = letterbox_.AsAffine() * item.transform;
+        bool plain = false, other = false;
+        for (auto& c : item.node->Components()) {
+            if (!c->enabled() || c->kind() != Component::Kind::Visual) continue;
+            auto* pic = dynamic_cast<const Picture*>(c.get());
+            (pic && !pic->sprite ? plain : other) = true;
+        }
+        if (plain && !other && CoversCanvas(toPixels, {0, 0, item.size.x, item.size.y})) return i;
+    }
+    return items.size();
+}
+
+void SceneRenderer::DrawItems(const std::vector<::DrawItem>& items, bool fresh) {
+    fresh = fresh || invalid_;
     invalid_ = false;
     ++redraws_;
+    stretched_->SetStamp(redraws_);
+    // Under a fade or a dim the scene often stands still for many frames while the cover
+    // changes: the picture below it is kept, and put back while its signature holds.
+    const size_t cover = FirstCover(items);
+    SDL_Surface* pixels = cover < items.size() ? fill_->Pixels() : nullptr;
+    if (!pixels || fresh) backdrop_->Clear();
+    uint64_t below = 0;
+    if (pixels) {
+        below = VisualSignature(std::vector<::DrawItem>(items.begin(), items.begin() + cover));
+        SDL_RenderFlush(renderer_);
+        if (backdrop_->Restore(pixels, below)) {
+            ++backdropsReused_;
+            SizeGroups(items);
+            for (size_t i = cover; i < items.size(); ++i) DrawItem(items[i]);
+            pictures_->DropPrefetched();
+            return;  // what lies below was not looked up: the caches are not trimmed now
+        }
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     PrefetchPictures(items);
     SizeGroups(items);
-    for (const ::DrawItem& item : items) DrawItem(item);
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (pixels && i == cover) {
+            SDL_RenderFlush(renderer_);
+            backdrop_->Offer(pixels, below);
+        }
+        DrawItem(items[i]);
+    }
     pictures_->DropPrefetched();
     // Once the new size is drawn, what was rasterised for the old one only takes room: a
     // window dragged through many sizes would otherwise keep a budget's worth of each.
     const bool resized = std::exchange(resized_, false);
     pictures_->Trim(redraws_, resized ? 0 : kKeepPictures, resized ? 0 : kKeepPictureBytes);
     text_->Trim(redraws_, resized ? 0 : kKeepTexts, resized ? 0 : kKeepTextBytes);
+    stretched_->Trim(redraws_, resized ? 0 : kKeepStretchedBytes);
     fonts_->Trim(kKeepFonts);
 }
 
@@ -246,16 +293,17 @@ void SceneRenderer::DrawItem(const ::DrawItem& item) {
             if (r.w == local.w && r.h == local.h && CoversCanvas(toPixels, local)) {
                 const SDL_Rect p = draw_util::WholePixels(toPixels, r);
                 ExtendIntoBars(e->texture, e->width, e->height, pic->color, p);
-                draw_util::TextureOnto(renderer_, e->texture, p, pic->color);
+                draw_util::TextureOnto(renderer_, e->texture, p, pic->color, stretched_.get());
                 continue;
             }
-            draw_util::Texture(renderer_, e->texture, toPixels, r, pic->color);
+            draw_util::Texture(renderer_, e->texture, toPixels, r, pic->color, stretched_.get());
         } else if (auto* sd = dynamic_cast<const SpriteDrawing*>(c.get())) {
             if (sd->sprite) {
                 if (!loadHiddenPictures_ && sd->color.a <= 0) continue;
                 if (const auto* e =
                         pictures_->Get(sd->sprite.name, local.w * ppu, local.h * ppu, redraws_))
-                    draw_util::Texture(renderer_, e->texture, toPixels, local, sd->color);
+                    draw_util::Texture(renderer_, e->texture, toPixels, local, sd->color,
+                                       stretched_.get());
                 continue;
             }
             switch (sd->shape) {

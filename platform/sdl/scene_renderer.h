@@ -18,6 +18,8 @@ struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+class Backdrop;
+class StretchCache;
 class DirectFill;
 class Engine;
 class FontCache;
@@ -56,6 +58,8 @@ class SceneRenderer {
     bool warming() const { return !warm_.empty(); }
 
     uint64_t redraws() const { return redraws_; }
+    // Redraws that started from the picture kept under a cover instead of drawing it again.
+    uint64_t backdropsReused() const { return backdropsReused_; }
     // Textures made so far, pictures and text pieces together.
     uint64_t texturesCreated() const;
     // The caches, to see that they stay bounded.
@@ -64,7 +68,10 @@ class SceneRenderer {
     const PictureCache& pictures() const { return *pictures_; }
 
   private:
-    void DrawItems(const std::vector<DrawItem>& items);
+    // `fresh`: nothing drawn before may be reused.
+    void DrawItems(const std::vector<DrawItem>& items, bool fresh);
+    // The first full-window plain cover above the bottom item, where the backdrop ends.
+    size_t FirstCover(const std::vector<DrawItem>& items) const;
     // What these items' pictures are asked for at (hidden ones too when `withHidden`).
     std::vector<PictureCache::Request> PictureRequests(const std::vector<DrawItem>& items,
                                                        bool withHidden) const;
@@ -84,7 +91,9 @@ class SceneRenderer {
     SDL_Renderer* renderer_;
     Engine& engine_;
     std::unique_ptr<DirectFill> fill_;
+    std::unique_ptr<Backdrop> backdrop_;  // the picture under a fade or a dim, while it holds
     Letterbox letterbox_;
+    std::unique_ptr<StretchCache> stretched_;  // outlives the textures it copies
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<RasterDiskCache> disk_;  // outlives the pictures that use it
     std::unique_ptr<PictureCache> pictures_;
@@ -94,5 +103,6 @@ class SceneRenderer {
     bool invalid_ = true;
     bool resized_ = false;  // the output size changed since the last drawing
     uint64_t redraws_ = 0;
+    uint64_t backdropsReused_ = 0;
     std::vector<PictureCache::Request> warm_;  // last first
 };

@@ -15,7 +15,6 @@
 
 namespace {
 constexpr size_t kLarge = size_t{4} << 20;  // blocks from this size on are mapped here
-constexpr size_t kHugePage = size_t{2} << 20;
 
 struct Mapping {
     void* base;

@@ -5,10 +5,13 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "draw_util.h"
 #include "platform/unicode.h"
 #include "platform/widgets/text_label.h"
+#include "stretch_cache.h"
 
 TextRenderer::~TextRenderer() {
     for (auto& [key, p] : textures_) SDL_DestroyTexture(p.texture);
@@ -19,6 +22,16 @@ std::string Key(std::initializer_list<std::string> parts) {
     std::string k;
     for (auto& p : parts) k += p, k += '\x1f';
     return k;
+}
+
+// A number as part of a key: its exact bits in hex. Printing it with std::to_string, for every
+// label twice a frame, took milliseconds of a busy frame in the browser.
+std::string Bits(float v) {
+    uint32_t u = 0;
+    std::memcpy(&u, &v, sizeof u);
+    std::string out(8, '0');
+    for (int i = 7; i >= 0; --i, u >>= 4) out[static_cast<size_t>(i)] = "0123456789abcdef"[u & 15];
+    return out;
 }
 
 // Marks pieces drawn in the label's own colour.
@@ -37,9 +50,8 @@ const TextRenderer::Block* TextRenderer::Layout(const TextLabel& label, Vec2 siz
     std::string font = fonts_.Resolve(label.font.name);
     float boxW = size.x * unitPixels, boxH = size.y * unitPixels;
     std::string key =
-        Key({font, Unicode::ToUtf8(label.text()), std::to_string(label.fontSize),
-             std::to_string(label.minFontSize), std::to_string(unitPixels), std::to_string(size.x),
-             std::to_string(size.y), std::to_string(maxPixels),
+        Key({font, Unicode::ToUtf8(label.text()), Bits(label.fontSize), Bits(label.minFontSize),
+             Bits(unitPixels), Bits(size.x), Bits(size.y), std::to_string(maxPixels),
              std::string{char('0' + label.wrap), char('0' + label.autoSize),
                          char('0' + label.richText)}});
     if (auto it = layouts_.find(key); it != layouts_.end()) {
@@ -129,13 +141,13 @@ void TextRenderer::Draw(const TextLabel& label, const Affine& toPixels, Vec2 siz
                     Rect r{(x0 + piece.x - outline) * inv, (y - outline) * inv, o->width * inv,
                            o->height * inv};
                     draw_util::Texture(renderer_, o->texture, toPixels, r,
-                                       outlineColor.WithAlpha(outlineColor.a * fill.a));
+                                       outlineColor.WithAlpha(outlineColor.a * fill.a), stretched_);
                 }
             }
             if (const Piece* p =
                     PieceTexture(block->font, block->pixelSize, 0, piece.utf8, stamp)) {
                 Rect r{(x0 + piece.x) * inv, y * inv, p->width * inv, p->height * inv};
-                draw_util::Texture(renderer_, p->texture, toPixels, r, fill);
+                draw_util::Texture(renderer_, p->texture, toPixels, r, fill, stretched_);
             }
         }
         y += block->lineSkip;
@@ -146,6 +158,7 @@ void TextRenderer::Trim(uint64_t stamp, size_t keep, uint64_t keepBytes) {
     if (textures_.size() > keep || textureBytes_ > keepBytes) {
         for (auto it = textures_.begin(); it != textures_.end();) {
             if (it->second.used != stamp) {
+                if (stretched_) stretched_->Forget(it->second.texture);
                 SDL_DestroyTexture(it->second.texture);
                 textureBytes_ -= Bytes(it->second);
                 it = textures_.erase(it);

@@ -14,11 +14,14 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+class StretchCache;
 class TextLabel;
 
 class TextRenderer {
   public:
-    TextRenderer(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
+    // `stretched`, when given, keeps the pieces' copies stretched to the pixels they cover.
+    TextRenderer(SDL_Renderer* renderer, FontCache& fonts, StretchCache* stretched = nullptr)
+        : renderer_(renderer), fonts_(fonts), stretched_(stretched) {}
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -56,6 +59,7 @@ class TextRenderer {
                               const std::string& utf8, uint64_t stamp);
     SDL_Renderer* renderer_;
     FontCache& fonts_;
+    StretchCache* stretched_;
     std::unordered_map<std::string, Block> layouts_;
     std::unordered_map<std::string, Piece> textures_;
     uint64_t created_ = 0;

@@ -17,14 +17,6 @@ namespace {
 using json = nlohmann::json;
 namespace fs = std::filesystem;
 
-fs::path FreshDir(const char* name) {
-    fs::path dir =
-        fs::temp_directory_path() / ("quartet-desktop-e2e-" + std::to_string(getpid())) / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
 // The preferences as they stand on disk.
 json SavedPrefs(const fs::path& dir) {
     std::ifstream in(dir / "preferences.json");
@@ -50,7 +42,7 @@ struct Session : driver_client::DriverClient {
 }  // namespace
 
 TEST(DesktopEndToEnd, SettingsChangesSurviveAProgramThatDiesRightAfter) {
-    const fs::path dir = FreshDir("kill");
+    const fs::path dir = driver_client::FreshDir("quartet-desktop-e2e", "kill");
     {
         Session menu(dir, {"--scene", "Game"});
         ASSERT_TRUE(menu.started());
@@ -84,7 +76,7 @@ TEST(DesktopEndToEnd, FirstRunSpeaksTheFirstOfOurLanguagesInLanguage) {
         const char* expected;
     } cases[] = {{"ja:it:de", "IT"}, {"", "FR"}, {"nl", "FR"}, {"en_GB:ru", "EN"}};
     for (const Case& c : cases) {
-        const fs::path dir = FreshDir("language");
+        const fs::path dir = driver_client::FreshDir("quartet-desktop-e2e", "language");
         driver_client::Env env = driver_client::DeviceLocale("fr_FR.UTF-8");
         env.emplace_back("LANGUAGE", c.language);
         {

@@ -19,7 +19,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -56,6 +58,31 @@ inline Env DeviceLocale(const std::string& lang) {
     }
     env.emplace_back("LANG", lang);
     return env;
+}
+
+// Row and column step of each Word Search direction, by its number in the tree dump.
+inline constexpr std::array<std::pair<int, int>, 8> kWordSearchSteps{
+    {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}}};
+
+// A PNG's width and height from its header chunk; 0 x 0 for what is no PNG.
+inline std::pair<uint32_t, uint32_t> PngSize(const std::string& png) {
+    auto be = [&](size_t at) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(png[at])) << 24 |
+               static_cast<uint32_t>(static_cast<unsigned char>(png[at + 1])) << 16 |
+               static_cast<uint32_t>(static_cast<unsigned char>(png[at + 2])) << 8 |
+               static_cast<uint32_t>(static_cast<unsigned char>(png[at + 3]));
+    };
+    if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return {0, 0};
+    return {be(16), be(20)};
+}
+
+// An empty folder of this process's own, <group>-<pid>/<name> under the temporary folder.
+inline std::filesystem::path FreshDir(const std::string& group, const std::string& name) {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / (group + "-" + std::to_string(getpid())) / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
 }
 
 struct ProcessResult {

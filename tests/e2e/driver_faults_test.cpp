@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include "driver_client.h"
+#include "read_file.h"
 
 using driver_client::DriverClient;
 using nlohmann::json;
@@ -25,10 +26,6 @@ fs::path TempDir(const char* what) {
     return dir;
 }
 
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 }  // namespace
 
 TEST(DriverFaults, PointsPastAFloatOrFarOffTheWindowAreAnErrorAndLeaveNoTrace) {
@@ -82,14 +79,14 @@ TEST(DriverFaults, AFailedScreenshotLeavesItsTargetWhereAndAsItWas) {
         EXPECT_THAT(answer.value("error", ""), HasSubstr(c.error));
     }
     EXPECT_TRUE(fs::is_directory(dir / "folder.png"));
-    EXPECT_EQ(Read(dir / "old.png"), "an older picture");
+    EXPECT_EQ(ReadWholeFile(dir / "old.png"), "an older picture");
     if (device) {
         EXPECT_TRUE(fs::is_character_file(dir / "full.png"));
     }
     // A good screenshot over the old file replaces it whole, with nothing left beside it.
     json good = q.Send({{"cmd", "screenshot"}, {"file", (dir / "old.png").string()}});
     ASSERT_EQ(good["ok"], true) << good;
-    EXPECT_EQ(Read(dir / "old.png").substr(1, 3), "PNG");
+    EXPECT_EQ(ReadWholeFile(dir / "old.png").substr(1, 3), "PNG");
     size_t entries = static_cast<size_t>(std::distance(fs::directory_iterator(dir), {}));
     EXPECT_EQ(entries, device ? 3u : 2u);  // folder, old and the device
     EXPECT_EQ(q.Quit(), 0);

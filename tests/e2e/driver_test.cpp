@@ -105,19 +105,6 @@ TEST(Driver, KeysTextAndScreenshots) {
     EXPECT_TRUE(q.Send({{"cmd", "log"}})["lines"].is_array());
 }
 
-namespace {
-// A PNG's size, from its header.
-std::pair<int, int> PngSize(const std::string& png) {
-    auto at = [&](size_t i) {
-        return (static_cast<unsigned char>(png[i]) << 24) |
-               (static_cast<unsigned char>(png[i + 1]) << 16) |
-               (static_cast<unsigned char>(png[i + 2]) << 8) |
-               static_cast<unsigned char>(png[i + 3]);
-    };
-    return png.size() < 24 ? std::pair{0, 0} : std::pair{at(16), at(20)};
-}
-}  // namespace
-
 TEST(Driver, ResizeTurnsTheArrangementAndTheDumpFollows) {
     DriverClient q(Args("Game"));
     ASSERT_TRUE(q.started());
@@ -161,7 +148,8 @@ TEST(Driver, ResizeTurnsTheArrangementAndTheDumpFollows) {
         q.Send({{"cmd", "move"}, {"x", 0}, {"y", 0}});  // off the button: no press
         q.Send({{"cmd", "up"}, {"x", 0}, {"y", 0}});
         ASSERT_TRUE(q.Send({{"cmd", "screenshot"}, {"file", file}})["ok"]);
-        EXPECT_EQ(PngSize(driver_client::detail::ReadFile(file)), std::pair(c.width, c.height));
+        EXPECT_EQ(driver_client::PngSize(driver_client::detail::ReadFile(file)),
+                  std::pair(uint32_t(c.width), uint32_t(c.height)));
     }
     EXPECT_EQ(q.Scene(), "Game");
     EXPECT_EQ(q.Quit(), 0);

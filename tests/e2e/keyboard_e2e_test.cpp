@@ -105,10 +105,6 @@ TEST(KeyboardEverywhere, TheRingGoesRoundEveryScreenAndPressesItsSettings) {
     }
 }
 
-// Row and column step of each direction, by its number.
-constexpr std::array<std::pair<int, int>, 8> kSteps{
-    {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}}};
-
 TEST(KeyboardEverywhere, WordSearchIsWonWithTheArrowsAndReturnAlone) {
     ScratchDir dir("quartet_keys_ws");
     Keys q(dir, "WordSearch", 5);
@@ -125,7 +121,7 @@ TEST(KeyboardEverywhere, WordSearchIsWonWithTheArrowsAndReturnAlone) {
         for (; col > word["col"]; --col) q.Key("Left");
         q.Key("Space");
         EXPECT_TRUE(q.Component("WS_GameManager")["dragging"].get<bool>());
-        auto [dr, dc] = kSteps[word["direction"].get<size_t>()];
+        auto [dr, dc] = driver_client::kWordSearchSteps[word["direction"].get<size_t>()];
         const size_t length = std::u16string(U16(word["word"].get<std::string>())).size();
         // A diagonal takes its two arrows in turn, the line following the cursor as a finger.
         for (size_t k = 1; k < length; ++k) {

@@ -7,18 +7,6 @@
 using driver_client::RunQuartet;
 
 namespace {
-// PNG size from its header chunk.
-std::pair<uint32_t, uint32_t> PngSize(const std::string& png) {
-    auto be = [&](size_t at) {
-        return static_cast<uint32_t>(static_cast<unsigned char>(png[at])) << 24 |
-               static_cast<uint32_t>(static_cast<unsigned char>(png[at + 1])) << 16 |
-               static_cast<uint32_t>(static_cast<unsigned char>(png[at + 2])) << 8 |
-               static_cast<uint32_t>(static_cast<unsigned char>(png[at + 3]));
-    };
-    if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return {0, 0};
-    return {be(16), be(20)};
-}
-
 const driver_client::Env kNoDisplay{{"DISPLAY", std::nullopt},
                                     {"WAYLAND_DISPLAY", std::nullopt},
                                     {"SDL_VIDEODRIVER", std::nullopt},
@@ -34,13 +22,15 @@ TEST(Program, ScreenshotNeedsNoDisplay) {
                          "--config-dir", (dir / "config").string()},
                         kNoDisplay);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(PngSize(driver_client::detail::ReadFile(file)), std::make_pair(1080u, 1920u));
+    EXPECT_EQ(driver_client::PngSize(driver_client::detail::ReadFile(file)),
+              std::make_pair(1080u, 1920u));
     // Another shape, as a window of that shape shows it.
     r = RunQuartet({"--scene", "ExamplePictures", "--screenshot", file, "--size", "1920x1080",
                     "--config-dir", (dir / "config").string()},
                    kNoDisplay);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(PngSize(driver_client::detail::ReadFile(file)), std::make_pair(1920u, 1080u));
+    EXPECT_EQ(driver_client::PngSize(driver_client::detail::ReadFile(file)),
+              std::make_pair(1920u, 1080u));
     std::filesystem::remove_all(dir);
 }
 

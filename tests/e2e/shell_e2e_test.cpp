@@ -88,14 +88,6 @@ const json& Manager(const json& nodes) {
     return none;
 }
 
-fs::path FreshDir(const char* name) {
-    fs::path dir =
-        fs::temp_directory_path() / ("quartet-shell-e2e-" + std::to_string(getpid())) / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
 // Splash, then the menu with its opening fade finished.
 void ToMenu(Program& p) {
     p.Advance(3.0);
@@ -116,7 +108,7 @@ void ExpectLabelsIn(const json& nodes, const std::string& language) {
 }  // namespace
 
 TEST(ShellEndToEnd, PortugueseFirstLaunchThenGermanThatSurvivesARestart) {
-    fs::path dir = FreshDir("pt");
+    fs::path dir = driver_client::FreshDir("quartet-shell-e2e", "pt");
     {
         Program p(dir, "pt_BR.UTF-8");
         ASSERT_TRUE(p.started());
@@ -154,7 +146,7 @@ TEST(ShellEndToEnd, PortugueseFirstLaunchThenGermanThatSurvivesARestart) {
 }
 
 TEST(ShellEndToEnd, JapaneseDeviceStartsInEnglish) {
-    fs::path dir = FreshDir("ja");
+    fs::path dir = driver_client::FreshDir("quartet-shell-e2e", "ja");
     {
         Program p(dir, "ja_JP.UTF-8");
         ASSERT_TRUE(p.started());

@@ -24,8 +24,8 @@ namespace {
 using json = nlohmann::json;
 namespace fs = std::filesystem;
 
-const std::string kSettings = "SU_GameManager/Settings";
-const std::string kPanel = kSettings + "/CanvasSettings/";
+const std::string kSuSettings = "SU_GameManager/Settings";
+const std::string kSuPanel = kSuSettings + "/CanvasSettings/";
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -161,12 +161,12 @@ class Sudoku : public driver_client::DriverClient {
     void OpenSettings() {
         Press("Game/CanvasButtons/SettingsButton");
         Advance(1);
-        ASSERT_TRUE(Shown(kSettings));
+        ASSERT_TRUE(Shown(kSuSettings));
     }
     void CloseSettings() {
-        Press(kSettings + "/CanvasConstantSize/CloseButton");
+        Press(kSuSettings + "/CanvasConstantSize/CloseButton");
         Advance(2);
-        ASSERT_FALSE(Shown(kSettings));
+        ASSERT_FALSE(Shown(kSuSettings));
     }
 };
 
@@ -387,7 +387,7 @@ TEST_F(SudokuE2E, ADifficultyChosenInTheSettingsDrawsFromItsOwnFile) {
                           Case{1, "intermediate", "medium_sm"}}) {
         SCOPED_TRACE(c.file);
         q->OpenSettings();
-        q->Press(kPanel + "Difficulty" + std::to_string(c.button));
+        q->Press(kSuPanel + "Difficulty" + std::to_string(c.button));
         EXPECT_EQ(StoredDifficulty(), c.button) << "saved at once";
         q->CloseSettings();
         EXPECT_EQ(q->Controller()["difficulty_"], c.button);
@@ -409,7 +409,7 @@ TEST_F(SudokuE2E, ALanguagePressRebuildsTheDifficultyLabelAtOnce) {
     EXPECT_EQ(q->Label(), texts["difficulty_sm"]["EN"] + ": " + texts["medium_sm"]["EN"]);
     q->OpenSettings();
     for (const char* language : {"ES", "RU", "DE", "EN", "ID"}) {
-        q->Press(kPanel + "FlagsPanel/" + language);
+        q->Press(kSuPanel + "FlagsPanel/" + language);
         EXPECT_EQ(q->Label(),
                   texts["difficulty_sm"][language] + ": " + texts["medium_sm"][language])
             << language;
@@ -508,7 +508,7 @@ TEST_F(SudokuE2E, APuzzlePlayedWithTheKeyboardAlone) {
 TEST_F(SudokuE2E, AHardPuzzleSolvedWithNotesAndUndo) {
     ASSERT_NO_FATAL_FAILURE(Start(17));
     q->OpenSettings();
-    q->Press(kPanel + "Difficulty2");
+    q->Press(kSuPanel + "Difficulty2");
     q->CloseSettings();
     const Board b = q->Read();
     const std::vector<std::string> lines = PuzzleLines("expert");
@@ -542,7 +542,8 @@ TEST_F(SudokuE2E, AHardPuzzleSolvedWithNotesAndUndo) {
     }
     int steps = depth();
     EXPECT_EQ(steps, static_cast<int>(2 * ((empty.size() + 2) / 3)));
-    for (int j = 0; j < 81; ++j) ASSERT_EQ(notesOf(q->Read(), j), notes[static_cast<size_t>(j)]);
+    const Board pencilled = q->Read();
+    for (int j = 0; j < 81; ++j) ASSERT_EQ(notesOf(pencilled, j), notes[static_cast<size_t>(j)]);
 
     for (size_t k = 0; k < empty.size(); ++k) {
         const int i = empty[k], d = b.Correct(i);

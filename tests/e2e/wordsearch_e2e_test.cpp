@@ -24,15 +24,11 @@ namespace {
 using json = nlohmann::json;
 namespace fs = std::filesystem;
 
-const std::string kSettings = "WS_GameManager/Settings";
-const std::string kPanel = kSettings + "/CanvasSettings/";
+const std::string kWsSettings = "WS_GameManager/Settings";
+const std::string kWsPanel = kWsSettings + "/CanvasSettings/";
 const std::vector<std::string> kInGameButtons{
     "Game/CanvasButtons/HomeButton", "Game/CanvasButtons/RestartButton",
     "Game/CanvasButtons/SettingsButton", "Game/CanvasButtons/Clue"};
-
-// Row and column step of each direction, by its number.
-constexpr std::array<std::pair<int, int>, 8> kSteps{
-    {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}}};
 
 // The letters of a text, one string each (every letter of the lists is one UTF-16 unit).
 std::vector<std::string> Letters(const std::string& text) {
@@ -107,7 +103,7 @@ struct Grid {
     int Solved() const { return controller.value("SolvedWords_", -1); }
     // The cells of a placed word, first letter first.
     std::vector<std::pair<int, int>> CellsOf(const json& placed) const {
-        auto [dr, dc] = kSteps[placed["direction"].get<size_t>()];
+        auto [dr, dc] = driver_client::kWordSearchSteps[placed["direction"].get<size_t>()];
         std::vector<std::pair<int, int>> out;
         const size_t length = Letters(placed["word"]).size();
         for (size_t k = 0; k < length; ++k)
@@ -158,11 +154,11 @@ class WordSearch : public driver_client::DriverClient {
     void ChangeSetting(const std::string& button) {
         Press("Game/CanvasButtons/SettingsButton");
         Advance(1);
-        ASSERT_TRUE(Shown(kSettings));
-        Press(kPanel + button);
-        Press(kSettings + "/CanvasConstantSize/CloseButton");
+        ASSERT_TRUE(Shown(kWsSettings));
+        Press(kWsPanel + button);
+        Press(kWsSettings + "/CanvasConstantSize/CloseButton");
         Advance(2);
-        ASSERT_FALSE(Shown(kSettings));
+        ASSERT_FALSE(Shown(kWsSettings));
     }
 };
 

@@ -22,6 +22,10 @@
 #include "scenes/menu_scene.h"
 #include "shell/game_manager.h"
 
+// Fixture EN list, in order: BANANA, PURÉE (Fruit), HOT-DOG, FISH PIE (Snacks), ROUTE 66
+// (Roads), MELON (Fruit).
+enum EnWord { kBanana = 0, kPuree = 1, kHotDog = 2, kFishPie = 3, kRoute66 = 4, kMelon = 5 };
+
 // The saved state a test starts from: a later launch, tutorial done unless asked otherwise.
 struct Saved {
     std::string language = "EN";

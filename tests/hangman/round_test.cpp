@@ -2,10 +2,6 @@
 // the round number and record, the tutorial and the word draw.
 #include "hangman_world.h"
 
-// Fixture EN list, in order: BANANA, PURÉE (Fruit), HOT-DOG, FISH PIE (Snacks), ROUTE 66
-// (Roads), MELON (Fruit).
-enum EnWord { kBanana = 0, kPuree = 1, kHotDog = 2, kFishPie = 3, kRoute66 = 4, kMelon = 5 };
-
 TEST(HangmanRound, StartsWithSlotsLastCharacterFirstAndTheSubject) {
     HangmanWorld w;
     w.EnterHangman({kHotDog});

@@ -5,10 +5,6 @@
 #include "hangman/hm_round_rules.h"
 #include "hangman_world.h"
 
-namespace {
-constexpr int kBanana = 0;  // index of BANANA in the fixture's English list
-}  // namespace
-
 TEST(HangmanSavedCounters, ARoundAtTheTopOfTheRangeWinsWithoutOverflow) {
     // As the damaged file held them: both at the largest 32-bit number.
     HangmanWorld w({.curScore = INT_MAX, .maxScore = INT_MAX});

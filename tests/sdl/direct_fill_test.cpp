@@ -13,6 +13,7 @@
 
 #include "platform/sdl/direct_fill.h"
 #include "platform/sdl/sdl_system.h"
+#include "sdl_fixture.h"
 
 namespace {
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -46,14 +47,6 @@ void RendererFill(SDL_Surface* s, const SDL_Rect* rect, SDL_Color c) {
     SDL_RenderFillRect(r, rect);
     SDL_RenderFlush(r);
     SDL_DestroyRenderer(r);
-}
-
-bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
-    for (int y = 0; y < a->h; ++y)
-        if (std::memcmp(static_cast<uint8_t*>(a->pixels) + y * a->pitch,
-                        static_cast<uint8_t*>(b->pixels) + y * b->pitch, size_t(a->w) * 4) != 0)
-            return false;
-    return true;
 }
 
 class DirectFillTest : public ::testing::Test {

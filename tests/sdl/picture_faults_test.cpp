@@ -16,19 +16,15 @@
 #include "platform/resource_store.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/sdl_system.h"
+#include "read_file.h"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
 namespace {
-const char* kSvg =
+const char* kRedSvg =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
     "<rect width=\"20\" height=\"10\" fill=\"#ff0000\"/></svg>\n";
-
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class PictureFaults : public ::testing::Test {
   protected:
@@ -78,7 +74,8 @@ TEST_F(PictureFaults, EachReproducerIsRefusedOnceWithItsFault) {
         {"svg_transform_unclosed.svg", "unclosed.svg", "a transform the rasteriser cannot read"},
     };
     for (const Case& c : cases)
-        Write(c.as, Read(fs::path(QUARTET_TEST_FIXTURES "/../fuzz/corpus/picture") / c.reproducer));
+        Write(c.as, ReadWholeFile(fs::path(QUARTET_TEST_FIXTURES "/../fuzz/corpus/picture") /
+                                  c.reproducer));
     // Well-formed but absurd: the shape that asked for gigabytes, and a sliver.
     Write("giant.svg",
           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"770000\"></svg>");
@@ -116,15 +113,15 @@ TEST_F(PictureFaults, AFailedPictureIsNotReadAgain) {
     PictureCache cache(renderer_, resources, log_);
     EXPECT_EQ(cache.Get("p/late", 40, 40, 1), nullptr);
     // Mended on disk: this run keeps its verdict rather than read the file on every draw.
-    Write("late.svg", kSvg);
+    Write("late.svg", kRedSvg);
     for (uint64_t stamp = 2; stamp < 50; ++stamp)
         EXPECT_EQ(cache.Get("p/late", 40, 40, stamp), nullptr);
     EXPECT_EQ(log_.TakeLines().size(), 1u);
 }
 
 TEST_F(PictureFaults, TheFormatComesFromTheBytesNotTheName) {
-    Write("svg_named.png", kSvg);
-    std::string png = Read(fs::path(QUARTET_TEST_RESOURCES) / "examples/tile.png");
+    Write("svg_named.png", kRedSvg);
+    std::string png = ReadWholeFile(fs::path(QUARTET_TEST_RESOURCES) / "examples/tile.png");
     Write("png_named.svg", png);
     ResourceStore resources(root_, log_);
     PictureCache cache(renderer_, resources, log_);
@@ -138,7 +135,7 @@ TEST_F(PictureFaults, TheFormatComesFromTheBytesNotTheName) {
 }
 
 TEST_F(PictureFaults, ACutOffPngIsRefused) {
-    std::string png = Read(fs::path(QUARTET_TEST_RESOURCES) / "examples/tile.png");
+    std::string png = ReadWholeFile(fs::path(QUARTET_TEST_RESOURCES) / "examples/tile.png");
     Write("cut.png", png.substr(0, png.size() / 2));
     ResourceStore resources(root_, log_);
     PictureCache cache(renderer_, resources, log_);
@@ -153,7 +150,7 @@ TEST(PictureFormat, EveryShippedPictureCanBeDrawn) {
         std::string ext = e.path().extension().string();
         if (ext != ".svg" && ext != ".png") continue;
         ++pictures;
-        PictureInfo info = ProbePicture(Read(e.path()));
+        PictureInfo info = ProbePicture(ReadWholeFile(e.path()));
         EXPECT_TRUE(info.ok()) << e.path() << ": " << info.fault;
         int height = 0;
         if (info.format == PictureFormat::Svg) {
@@ -188,8 +185,8 @@ TEST_F(PictureFaults, AnSvgReachingPastTheEdgeSteppingIsRefused) {
         const char* name;
         std::string bytes;
     } cases[] = {
-        {"finding", Read(fs::path(QUARTET_TEST_FIXTURES "/../fuzz/corpus/picture") /
-                         "svg_edge_step_overflow.svg")},
+        {"finding", ReadWholeFile(fs::path(QUARTET_TEST_FIXTURES "/../fuzz/corpus/picture") /
+                                  "svg_edge_step_overflow.svg")},
         {"far", svg("width=\"10\" height=\"10\"", "<path d=\"M0 0 L3e6 5 L0 10 Z\"/>")},
         {"scaled", svg("width=\"10\" height=\"10\"",
                        "<g transform=\"scale(1000)\"><g transform=\"matrix(900 0 0 900 0 0)\">" +
@@ -249,7 +246,7 @@ TEST_F(PictureFaults, AnSvgAskingForTooMuchDrawingIsRefused) {
 TEST(PictureFormat, EveryShippedPictureDrawsAtFourKSizes) {
     for (auto& e : fs::recursive_directory_iterator(QUARTET_TEST_RESOURCES)) {
         if (e.path().extension() != ".svg") continue;
-        PictureInfo info = ProbePicture(Read(e.path()));
+        PictureInfo info = ProbePicture(ReadWholeFile(e.path()));
         int height = 0;
         const int width = info.width > info.height ? 3840 : 2160;  // landscape, or not
         EXPECT_EQ(SvgRasterFault(info, width, height), "") << e.path();

@@ -20,6 +20,7 @@
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/raster_disk_cache.h"
 #include "platform/sdl/sdl_system.h"
+#include "sdl_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -35,16 +36,6 @@ SDL_Surface* Pattern(int w, int h) {
             static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
                 static_cast<Uint32>(x * 2654435761u ^ y * 40503u);
     return s;
-}
-
-bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
-    if (!a || !b || a->w != b->w || a->h != b->h || a->format->format != b->format->format)
-        return false;
-    for (int y = 0; y < a->h; ++y)
-        if (std::memcmp(static_cast<char*>(a->pixels) + y * a->pitch,
-                        static_cast<char*>(b->pixels) + y * b->pitch, a->w * 4u) != 0)
-            return false;
-    return true;
 }
 
 class RasterDiskCacheTest : public ::testing::Test {

@@ -2,6 +2,9 @@
 // a scene built by the test, and an offscreen picture of the reference size.
 #pragma once
 
+#include <SDL2/SDL.h>
+
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -50,4 +53,16 @@ inline ::testing::AssertionResult Near(Color got, Color want, float tolerance = 
     if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b))
         return ::testing::AssertionFailure() << "got " << got.ToHex() << ", want " << want.ToHex();
     return ::testing::AssertionSuccess();
+}
+
+// Whether two 32-bit surfaces of one size and format hold the same pixels, row by row (their
+// pitches may differ).
+inline bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (!a || !b || a->w != b->w || a->h != b->h || a->format->format != b->format->format)
+        return false;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<char*>(a->pixels) + y * a->pitch,
+                        static_cast<char*>(b->pixels) + y * b->pitch, a->w * 4u) != 0)
+            return false;
+    return true;
 }

@@ -18,21 +18,17 @@
 #include "platform/sdl/sdl_mixer.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sound_format.h"
+#include "read_file.h"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
 namespace {
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A resource folder whose sounds are the shipped clue sound, cut in half, and a foreign file.
 struct DamagedSounds {
     fs::path root =
         fs::temp_directory_path() / ("quartet_sound_faults_" + std::to_string(getpid()));
-    std::string whole = Read(fs::path(QUARTET_TEST_RESOURCES) / "sounds/clue.wav");
+    std::string whole = ReadWholeFile(fs::path(QUARTET_TEST_RESOURCES) / "sounds/clue.wav");
     DamagedSounds() {
         fs::remove_all(root);
         fs::create_directories(root / "sounds");
@@ -99,7 +95,7 @@ TEST(SoundFormat, EveryShippedSoundCanBePlayedForAsLongAsItLasts) {
     for (auto& e : fs::recursive_directory_iterator(fs::path(QUARTET_TEST_RESOURCES) / "sounds")) {
         if (e.path().extension() != ".wav" && e.path().extension() != ".ogg") continue;
         ++sounds;
-        SoundInfo info = ProbeSound(Read(e.path()));
+        SoundInfo info = ProbeSound(ReadWholeFile(e.path()));
         EXPECT_TRUE(info.ok()) << e.path() << ": " << info.fault;
         EXPECT_GT(info.seconds, 0.01) << e.path();
         EXPECT_LT(info.seconds, 60) << e.path();

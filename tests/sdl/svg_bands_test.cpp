@@ -14,6 +14,7 @@
 
 #include "platform/sdl/sdl_system.h"
 #include "platform/svg_bands.h"
+#include "read_file.h"
 
 namespace {
 SDL_Surface* Rasterise(const std::string& svg, int width) {
@@ -49,9 +50,8 @@ int LargestDifference(const std::string& svg, int width, int bands) {
     return worst;
 }
 
-std::string Read(const std::string& name) {
-    std::ifstream in(std::string(QUARTET_TEST_RESOURCES) + "/" + name + ".svg");
-    return std::string(std::istreambuf_iterator<char>(in), {});
+std::string ResourceSvg(const std::string& name) {
+    return ReadWholeFile(std::string(QUARTET_TEST_RESOURCES) + "/" + name + ".svg");
 }
 
 // Shapes, strokes and both kinds of gradient across every band edge, under a viewBox that
@@ -78,10 +78,10 @@ TEST(SvgBands, BandsPutTogetherAreThePictureInOnePiece) {
         std::string what, svg;
         int width, bands;
     } cases[] = {
-        {"background, reference size", Read("UI/background"), 1080, 8},
-        {"background, a window's size", Read("UI/background"), 489, 5},
-        {"background, larger than drawn", Read("UI/background"), 1218, 3},
-        {"panel", Read("UI/panel"), 900, 7},
+        {"background, reference size", ResourceSvg("UI/background"), 1080, 8},
+        {"background, a window's size", ResourceSvg("UI/background"), 489, 5},
+        {"background, larger than drawn", ResourceSvg("UI/background"), 1218, 3},
+        {"panel", ResourceSvg("UI/panel"), 900, 7},
         {"offset viewBox", kOffset, 400, 6},
         {"offset viewBox, scaled", kOffset, 333, 4},
     };

@@ -9,6 +9,7 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/tools/sudoku_gen/main.cpp)
   endif()
   file(GLOB sudoku_tools_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/sudoku_gen/*.cpp)
   add_executable(test_sudoku_tools ${sudoku_tools_tests})
+  set_target_properties(test_sudoku_tools PROPERTIES UNITY_BUILD ON)
   target_link_libraries(test_sudoku_tools PRIVATE sudoku_tools GTest::gtest GTest::gmock
                         GTest::gtest_main)
   target_compile_options(test_sudoku_tools PRIVATE ${QUARTET_TEST_OPTIONS})

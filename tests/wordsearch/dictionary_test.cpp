@@ -6,6 +6,7 @@
 #include "platform/unicode.h"
 #include "wordsearch/ws_dictionary.h"
 #include "wordsearch/ws_remove_diacritics.h"
+#include "ws_test_support.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -15,11 +16,6 @@ using WS_Dictionaries::Subject;
 using WS_Dictionaries::Word;
 
 namespace {
-std::vector<std::u16string> WordTexts(const std::vector<Word>& words) {
-    std::vector<std::u16string> out;
-    for (const Word& w : words) out.push_back(w.word_);
-    return out;
-}
 // Each subject as "id:name:words", the words by their text.
 std::vector<std::string> SubjectsOf(const Dictionary& d) {
     std::vector<std::string> out;

@@ -14,19 +14,6 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using WS_Dictionaries::Dictionary;
 
-namespace {
-int LinesMentioning(const std::vector<std::string>& lines, const std::string& part) {
-    int n = 0;
-    for (const std::string& l : lines) n += l.find(part) != std::string::npos;
-    return n;
-}
-std::vector<std::u16string> WordTexts(const std::vector<WS_Dictionaries::Word>& words) {
-    std::vector<std::u16string> out;
-    for (const auto& w : words) out.push_back(w.word_);
-    return out;
-}
-}  // namespace
-
 TEST(WordSearchLoader, LoadsTheUsableListsAtCreationAndNamesEachBrokenOne) {
     auto engine = MakeHeadlessEngine({kWsFixtures, std::nullopt, "English"});
     engine->log().TakeLines();

@@ -5,18 +5,11 @@
 #include "platform/widgets/layout.h"
 #include "wordsearch/ws_settings.h"
 #include "wordsearch/ws_shuffle.h"
+#include "ws_test_support.h"
 #include "ws_world.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-namespace {
-int LinesMentioning(const std::vector<std::string>& lines, const std::string& what) {
-    int n = 0;
-    for (const std::string& l : lines) n += l.find(what) != std::string::npos;
-    return n;
-}
-}  // namespace
 
 TEST(WordSearchBoard, EachDifficultyGivesItsSideCellSizeAndDirections) {
     struct Case {

@@ -28,5 +28,19 @@ inline WordDirections DirectionsFor(WS_GameDifficulty difficulty) {
     return d;
 }
 
+// The words' texts, in order.
+inline std::vector<std::u16string> WordTexts(const std::vector<WS_Dictionaries::Word>& words) {
+    std::vector<std::u16string> out;
+    for (const auto& w : words) out.push_back(w.word_);
+    return out;
+}
+
+// How many of the lines (of a log, say) hold `part`.
+inline int LinesMentioning(const std::vector<std::string>& lines, const std::string& part) {
+    int n = 0;
+    for (const std::string& l : lines) n += l.find(part) != std::string::npos;
+    return n;
+}
+
 // The letters on the grid from a placed word's start along its direction.
 std::u16string ReadBack(const WS_WordSearchGenerator& g, const wordAndPosition& placed);

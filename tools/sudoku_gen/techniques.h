@@ -6,6 +6,9 @@
 
 namespace sudoku_tools::techniques {
 
+// The cells of each unit: rows 0-8, columns 9-17, boxes 18-26.
+inline const auto& kUnits = kGeometry.unitCells;
+
 // Singles: a cell with one candidate left; a digit with one place left in a unit.
 bool NakedSingles(Board& b);
 bool HiddenSingles(Board& b);

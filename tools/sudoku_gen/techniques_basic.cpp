@@ -3,8 +3,6 @@
 
 namespace sudoku_tools::techniques {
 namespace {
-const auto& kUnits = kGeometry.unitCells;
-
 // Every combination of `n` of the `count` masks whose union has exactly `n` bits; `act` gets
 // the chosen indices as a bit set and the union, and says whether it changed the board.
 template <typename Act>

@@ -3,8 +3,6 @@
 
 namespace sudoku_tools::techniques {
 namespace {
-const auto& kUnits = kGeometry.unitCells;
-
 // The base lines are the rows or the columns; `lines` holds where the digit can go along each,
 // and `firstCover` is the first unit of the lines crossing them (9 for columns, 0 for rows).
 bool FishOn(Board& b, int n, uint16_t bit, const uint16_t* lines, int firstCover, int start = 0,

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "test_grids.h"
 #include "tools/sudoku_gen/checker.h"
 #include "tools/sudoku_gen/generator.h"
 
@@ -14,10 +15,9 @@ using namespace sudoku_tools;
 using ::testing::HasSubstr;
 
 namespace {
-const std::string kSolved =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-const std::string kSinglesOnly =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+// The shared grids as strings, to join into a puzzle file's lines.
+const std::string kSolvedText(sudoku_test::kSolved);
+const std::string kSinglesOnlyText(sudoku_test::kSinglesOnly);
 
 std::string Generated(Grade grade, uint64_t seed) {
     const Puzzle p = Generator(seed).Generate(grade);
@@ -29,7 +29,7 @@ TEST(SudokuChecker, GoodLinesPass) {
     std::ostringstream faults;
     PuzzleChecker checker(faults);
     const FileReport r =
-        checker.CheckText("easy.txt", kSinglesOnly + "," + kSolved + "\n", Grade::Easy);
+        checker.CheckText("easy.txt", kSinglesOnlyText + "," + kSolvedText + "\n", Grade::Easy);
     EXPECT_EQ(r.faults, 0);
     EXPECT_EQ(r.puzzles, 1);
     EXPECT_EQ(r.minGivens, 30);
@@ -37,12 +37,12 @@ TEST(SudokuChecker, GoodLinesPass) {
 }
 
 TEST(SudokuChecker, EachFaultIsNamedWithItsLine) {
-    const std::string good = kSinglesOnly + "," + kSolved;
-    std::string swapped = kSolved;
+    const std::string good = kSinglesOnlyText + "," + kSolvedText;
+    std::string swapped = kSolvedText;
     std::swap(swapped[0], swapped[1]);  // rows still hold 1-9 once, columns no longer
-    std::string disagrees = kSinglesOnly;
+    std::string disagrees = kSinglesOnlyText;
     disagrees[0] = '4';
-    std::string rectangle = kSolved;  // 6 7 / 7 6 at rows 0 and 3, columns 3 and 4 can swap
+    std::string rectangle = kSolvedText;  // 6 7 / 7 6 at rows 0 and 3, columns 3 and 4 can swap
     for (int c : {3, 4, 30, 31}) rectangle[c] = '.';
     const std::string beyond =
         "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..";
@@ -56,15 +56,15 @@ TEST(SudokuChecker, EachFaultIsNamedWithItsLine) {
         {"", "empty line"},
         {good + "\r", "a CR before the line feed"},
         {good + "\t", "a character other than printable ASCII"},
-        {kSinglesOnly + kSolved, "not two fields"},
+        {kSinglesOnlyText + kSolvedText, "not two fields"},
         {good + ",", "not two fields"},
-        {kSinglesOnly.substr(1) + "," + kSolved, "givens are not 81 characters"},
-        {"0" + kSinglesOnly.substr(1) + "," + kSolved, "givens are not 81 characters"},
-        {kSinglesOnly + "," + kSolved + "1", "solution is not 81 digits"},
-        {kSinglesOnly + "," + std::string(81, '1'), "solution is not a valid Sudoku"},
-        {kSinglesOnly + "," + swapped, "solution is not a valid Sudoku"},
-        {disagrees + "," + kSolved, "given at row 1 column 1 disagrees with the solution"},
-        {rectangle + "," + kSolved, "more than one solution"},
+        {kSinglesOnlyText.substr(1) + "," + kSolvedText, "givens are not 81 characters"},
+        {"0" + kSinglesOnlyText.substr(1) + "," + kSolvedText, "givens are not 81 characters"},
+        {kSinglesOnlyText + "," + kSolvedText + "1", "solution is not 81 digits"},
+        {kSinglesOnlyText + "," + std::string(81, '1'), "solution is not a valid Sudoku"},
+        {kSinglesOnlyText + "," + swapped, "solution is not a valid Sudoku"},
+        {disagrees + "," + kSolvedText, "given at row 1 column 1 disagrees with the solution"},
+        {rectangle + "," + kSolvedText, "more than one solution"},
         {beyond + "," + beyondSolution, "grades as unsolved, not easy"},
         {Generated(Grade::Intermediate, 3), "grades as intermediate, not easy"},
     };
@@ -80,7 +80,7 @@ TEST(SudokuChecker, EachFaultIsNamedWithItsLine) {
 }
 
 TEST(SudokuChecker, FileFaults) {
-    const std::string good = kSinglesOnly + "," + kSolved;
+    const std::string good = kSinglesOnlyText + "," + kSolvedText;
     struct Case {
         std::string text;
         std::string fault;
