@@ -22,6 +22,7 @@
 #include "platform/web/web_device.h"
 #include "platform/web/web_window.h"
 #include "scenes/games.h"
+#include "scenes/ui_kit.h"
 
 extern "C" void quartet_js_frame_time(double ms);
 
@@ -29,6 +30,10 @@ namespace {
 // Where the page puts the data and where IndexedDB keeps the preferences.
 constexpr const char* kResources = "/resources";
 constexpr const char* kPrefs = "/prefs";
+// The page mixes sound on its one thread, between frames: the desktop's 1024 samples (23 ms)
+// run dry during any longer frame (a panel's first one, a slow phone), and the browser drops
+// what the mixer hands over late, cutting clicks short or whole. 4096 (93 ms) outlasts them.
+constexpr int kSoundBufferSamples = 4096;
 
 class PageScreen : public DriverScreen {
   public:
@@ -56,14 +61,20 @@ struct Game {
 };
 Game* game = nullptr;
 
-// Browsers let a page start sound only in answer to the player's touch, click or key; the
-// first of them opens the audio device, inside the browser's handler of that very event.
-int OpenSoundOnFirstTouch(void*, SDL_Event* e) {
-    if (game->soundTried) return 0;
-    if (e->type != SDL_FINGERUP && e->type != SDL_MOUSEBUTTONUP && e->type != SDL_KEYDOWN) return 0;
+void OpenSound() {
+    if (game->soundTried) return;
     game->soundTried = true;
     if (!game->mixer->Open())
         game->engine->log().Write("No sound (" + game->mixer->error() + "): playing without");
+}
+
+// Browsers let a page start sound only in answer to the player's touch, click or key. The
+// audio device opens in the page's first idle moment, silent until then (the runtime resumes
+// it on the first of them); a touch that comes sooner opens it inside the browser's handler
+// of that very event.
+int OpenSoundOnFirstTouch(void*, SDL_Event* e) {
+    if (e->type == SDL_FINGERUP || e->type == SDL_MOUSEBUTTONUP || e->type == SDL_KEYDOWN)
+        OpenSound();
     return 0;
 }
 }  // namespace
@@ -91,7 +102,7 @@ int main() {
     Services services;
     services.resourceRoot = kResources;
     services.prefs = std::make_unique<MemoryPreferenceStore>();
-    auto mixer = std::make_unique<SdlMixer>();
+    auto mixer = std::make_unique<SdlMixer>(std::string{}, kSoundBufferSamples);
     game->mixer = mixer.get();
     services.mixer = std::move(mixer);
     services.device = std::make_unique<WebDevice>();
@@ -132,8 +143,9 @@ int main() {
     // The menu and the games are made ready while the page waits on the player.
     std::vector<std::string> next{"Game"};
     for (const GameEntry& g : Games()) next.push_back(g.scene);
-    game->warmup = std::make_unique<IdleWarmup>(engine, game->window->renderer(), game->mixer,
-                                                std::move(next));
+    game->warmup = std::make_unique<IdleWarmup>(
+        engine, game->window->renderer(), game->mixer, std::move(next),
+        std::vector<std::string>{ui::kClickSound.name, ui::kFadeSound.name}, OpenSound);
     game->window->idleWork = [] { return game->warmup->Step(); };
     game->screen = std::make_unique<PageScreen>(*game->window);
     game->driver = std::make_unique<Driver>(engine, *game->screen, nullptr);

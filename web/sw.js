@@ -5,8 +5,12 @@ const CACHE = 'quartet-@VERSION@';
 const FILES = ['./', 'index.html', 'quartet.js', 'quartet.wasm', 'data.js', 'quartet.data',
                'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png'];
 
+// Fetched past the browser's HTTP cache: a host that lets files be cached for a while would
+// otherwise hand a new build's worker the old build's files.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: 'reload'}))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

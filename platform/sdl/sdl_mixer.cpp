@@ -42,7 +42,7 @@ bool SdlMixer::Open() {
         return false;
     }
     mix->Init(MIX_INIT_OGG);
-    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, bufferSamples_) != 0) {
         error_ = Mix_GetError();
         mix->Quit();
         return false;

@@ -18,8 +18,11 @@ class Log;
 
 class SdlMixer : public Mixer {
   public:
-    // `library` names the SDL2_mixer shared library; empty for the usual one.
-    explicit SdlMixer(std::string library = {}) : library_(std::move(library)) {}
+    // `library` names the SDL2_mixer shared library; empty for the usual one. `bufferSamples`
+    // is what the device asks for at a time: more adds delay, fewer gaps when the mixing
+    // runs late (in a browser it shares the page's one thread with the frames).
+    explicit SdlMixer(std::string library = {}, int bufferSamples = 1024)
+        : library_(std::move(library)), bufferSamples_(bufferSamples) {}
     ~SdlMixer() override;
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
@@ -51,6 +54,7 @@ class SdlMixer : public Mixer {
   private:
     Mix_Chunk* Chunk(const std::string& name);
     std::string library_;
+    int bufferSamples_;
     const MixerLibrary* mix_ = nullptr;  // set by a successful Open()
     bool open_ = false;
     // The audio subsystem started, whether or not a device opened: it is stopped only when

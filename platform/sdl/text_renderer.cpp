@@ -5,6 +5,8 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "draw_util.h"
 #include "platform/unicode.h"
@@ -20,6 +22,16 @@ std::string Key(std::initializer_list<std::string> parts) {
     std::string k;
     for (auto& p : parts) k += p, k += '\x1f';
     return k;
+}
+
+// A number as part of a key: its exact bits in hex. Printing it with std::to_string, for every
+// label twice a frame, took milliseconds of a busy frame in the browser.
+std::string Bits(float v) {
+    uint32_t u = 0;
+    std::memcpy(&u, &v, sizeof u);
+    std::string out(8, '0');
+    for (int i = 7; i >= 0; --i, u >>= 4) out[static_cast<size_t>(i)] = "0123456789abcdef"[u & 15];
+    return out;
 }
 
 // Marks pieces drawn in the label's own colour.
@@ -38,9 +50,8 @@ const TextRenderer::Block* TextRenderer::Layout(const TextLabel& label, Vec2 siz
     std::string font = fonts_.Resolve(label.font.name);
     float boxW = size.x * unitPixels, boxH = size.y * unitPixels;
     std::string key =
-        Key({font, Unicode::ToUtf8(label.text()), std::to_string(label.fontSize),
-             std::to_string(label.minFontSize), std::to_string(unitPixels), std::to_string(size.x),
-             std::to_string(size.y), std::to_string(maxPixels),
+        Key({font, Unicode::ToUtf8(label.text()), Bits(label.fontSize), Bits(label.minFontSize),
+             Bits(unitPixels), Bits(size.x), Bits(size.y), std::to_string(maxPixels),
              std::string{char('0' + label.wrap), char('0' + label.autoSize),
                          char('0' + label.richText)}});
     if (auto it = layouts_.find(key); it != layouts_.end()) {

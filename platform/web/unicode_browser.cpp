@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <string_view>
+#include <utility>
 
 #include "platform/unicode.h"
 
@@ -194,6 +196,15 @@ bool IsWhiteSpace(char16_t unit) {
 }
 
 std::string LanguageDisplayName(const std::string& localeId) {
+    // The game's own languages from a table: the browser's table of names takes tens of
+    // milliseconds to load the first time, and the device language is asked for at the start.
+    static constexpr std::pair<std::string_view, std::string_view> kOwn[] = {
+        {"en", "English"}, {"es", "Spanish"}, {"fr", "French"},  {"pt", "Portuguese"},
+        {"ru", "Russian"}, {"de", "German"},  {"it", "Italian"}, {"id", "Indonesian"}};
+    const std::string_view language =
+        std::string_view(localeId).substr(0, localeId.find_first_of("-_"));
+    for (const auto& [code, english] : kOwn)
+        if (language == code) return std::string(english);
     char name[128];
     int n = quartet_js_language_name(localeId.c_str(), name, sizeof name);
     return n > 0 ? std::string(name, static_cast<size_t>(n)) : std::string();

@@ -1,9 +1,10 @@
 // The web build in a real browser: Debian's chromium, headless, driven by puppeteer-core, on a
 // phone-sized touch screen (390 x 844 CSS pixels at 3 device pixels each). It waits for the first
-// frame, taps into each game and back, wins a Hangman round, drags a Word Search word by finger,
-// chooses a language and finds it kept after a reload, and compares the page's pictures with
-// the desktop program's at the same size and seed. The game's state is read through the page's
-// driver (the JSON lines of --driver).
+// frame, hears the sound start at the first touch, taps into each game and back, wins a Hangman
+// round, drags a Word Search word by finger, turns the phone during a Sudoku round, chooses
+// preferences and finds them kept after a reload, compares the page's pictures with the desktop
+// program's at the same size and seed, and plays offline from the newest build's worker. The
+// game's state is read through the page's driver (the JSON lines of --driver).
 //   node tests/web/browser_test.js SITE_DIR [DESKTOP_QUARTET]
 'use strict';
 const assert = require('assert');
@@ -12,6 +13,7 @@ const os = require('os');
 const path = require('path');
 const {execFile} = require('child_process');
 const web = require('./web_support');
+const device = require('./device_checks');
 
 const site = process.argv[2];
 const desktop = process.argv[3];
@@ -105,7 +107,25 @@ async function dragAWordSearchWord(q) {
   await q.settle();
 }
 
-async function languageKeptAcrossAReload(q) {
+// In the Sudoku settings: the hard difficulty and the sound off.
+async function chooseSudokuPreferences(q) {
+  const settings = 'SU_GameManager/Settings/';
+  await touch(q, 'Game/CanvasButtons/SettingsButton');
+  await q.settle();
+  // One after the other, as a player's quick taps, while the markers still move.
+  await touch(q, `${settings}CanvasSettings/Difficulty2`);
+  await touch(q, `${settings}CanvasSettings/NoButton`);
+  await touch(q, `${settings}CanvasConstantSize/CloseButton`);
+  await q.settle();
+  await touch(q, await q.activeNamed('HomeButton'));
+  await q.waitScene('Game');
+  await q.settle();
+}
+
+// A language chosen in the menu, then the page loaded again (straight into the menu): every
+// preference comes back from IndexedDB as it was (the language, the sound, the Sudoku
+// difficulty and the Hangman record among them).
+async function preferencesKeptAcrossAReload(q, url) {
   await touch(q, 'SettingsButton');
   await q.settle();
   const persisted = await q.page.evaluate(() => Module.quartetPersists || 0);
@@ -115,11 +135,16 @@ async function languageKeptAcrossAReload(q) {
   // Written back to IndexedDB: a write-back after the choice, none under way.
   await q.page.waitForFunction((n) => (Module.quartetPersists || 0) > n && !Module.quartetSyncing,
                                {timeout: 10000}, persisted);
-  await q.reload();
-  await q.waitScene('Game', 30000);
+  const prefs = (await q.drive({cmd: 'prefs'})).prefs;
+  assert.deepStrictEqual([prefs.Language, prefs.SoundAndMusic, prefs.Sudoku_Difficulty], ['DE', 0, 2],
+                         `the choices made: ${JSON.stringify(prefs)}`);
+  assert.ok(prefs.Hangman_MaxScore >= 1, `the won round is a record: ${JSON.stringify(prefs)}`);
+  await q.goto(`${url}?seed=7&scene=Game`);
   await q.settle();
-  assert.strictEqual(web.component(await q.nodes(), 'GameManager').language_, 'DE',
-                     'the language chosen before the reload');
+  assert.deepStrictEqual((await q.drive({cmd: 'prefs'})).prefs, prefs, 'the preferences before the reload');
+  const nodes = await q.nodes();
+  assert.strictEqual(web.component(nodes, 'GameManager').language_, 'DE', 'the language chosen before the reload');
+  assert.strictEqual(web.component(nodes, 'AudioManager').volume, false, 'the sound as switched off');
   await q.page.screenshot({path: path.join(shots, 'phone-menu-de.png')});
 }
 
@@ -197,28 +222,48 @@ async function compareWithDesktop(browser, url) {
 }
 
 async function main() {
-  const server = await web.serve(site);
-  const browser = await web.launch();
+  const served = device.siteCopy(site);
+  // Served as many hosts do, the files kept by the browser for ten minutes: a new build must
+  // still replace the offline copy.
+  const server = await web.serve(served, 600);
+  // As a phone's browser: sound only in answer to a gesture.
+  const browser = await web.launch(['--autoplay-policy=user-gesture-required']);
+  const step = (what, since) => console.log(`  ${what}: ok (${((Date.now() - since) / 1000).toFixed(1)} s)`);
   try {
-    const q = await web.open(browser, `${server.url}?seed=7`, phone);
+    const q = await web.open(browser, `${server.url}?seed=7`, phone, {before: device.listenToTheSpeakers});
     console.log(`  first frame ${Math.round(q.firstFrame)} ms after navigation`);
     await q.page.screenshot({path: path.join(shots, 'phone-first-frame.png')});
     await q.waitScene('Game', 30000);
     await q.settle();
+    let t = Date.now();
+    const peak = await device.soundStartsOnTheFirstTouch(q, touch);
+    step(`sound from the first touch (loudest sample ${peak.toFixed(2)})`, t);
     await intoEachGameAndBack(q);
     console.log('  into each game by touch and back: ok');
     await winHangman(q);
     console.log('  a Hangman round won by touch: ok');
     await dragAWordSearchWord(q);
     console.log('  a Word Search word dragged by finger: ok');
-    await languageKeptAcrossAReload(q);
-    console.log('  the language kept across a reload: ok');
-    await q.close();
+    t = Date.now();
+    await device.turnsWhilePlaying(q, touch, phone, shots);
+    step('a Sudoku round turned to landscape and back', t);
+    t = Date.now();
+    await chooseSudokuPreferences(q);
+    const version = /quartet-([0-9a-f]+)/.exec(fs.readFileSync(path.join(site, 'sw.js'), 'utf8'))[1];
+    await device.workerReady(q, version);
+    device.putANewBuild(served);
+    await preferencesKeptAcrossAReload(q, server.url);
+    step('the preferences kept across a reload', t);
     await compareWithDesktop(browser, server.url);
+    t = Date.now();
+    await device.playsOffline(q, server, touch, shots);
+    step('offline, the newest build from its worker, a game entered', t);
+    await q.close();
     console.log('web: browser test passed');
   } finally {
     await browser.close();
     server.stop();
+    fs.rmSync(served, {recursive: true, force: true});
   }
 }
 

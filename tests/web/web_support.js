@@ -9,10 +9,12 @@ const puppeteer = require(path.join(__dirname, 'node_modules', 'puppeteer-core')
 
 const repo = path.join(__dirname, '..', '..');
 
-// tools/web/serve.py on a free port; resolves once it listens.
-function serve(site) {
+// tools/web/serve.py on a free port (files kept by the browser for maxAge seconds, if given);
+// resolves once it listens.
+function serve(site, maxAge) {
   return new Promise((resolve, reject) => {
-    const proc = spawn('python3', [path.join(repo, 'tools', 'web', 'serve.py'), site, '0'],
+    const args = [path.join(repo, 'tools', 'web', 'serve.py'), site, '0'].concat(maxAge ? [String(maxAge)] : []);
+    const proc = spawn('python3', args,
                        {stdio: ['ignore', 'pipe', 'ignore']});
     proc.on('error', reject);
     proc.stdout.on('data', (d) => {
@@ -51,18 +53,24 @@ function component(nodes, type) {
 async function open(browser, url, viewport, {timeout = 30000, before} = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  page.on('pageerror', (e) => console.log('  page error:', e.message));
-  page.on('console', (m) => { if (m.type() === 'error') console.log('  page:', m.text()); });
+  const errors = [];  // the page's uncaught errors and error messages, for tests to read
+  page.on('pageerror', (e) => { errors.push(e.message); console.log('  page error:', e.message); });
+  page.on('console', (m) => {
+    if (m.type() !== 'error') return;
+    errors.push(m.text());
+    console.log('  page:', m.text());
+  });
   await page.setViewport(viewport);
   if (before) await before(page);
   const q = {
-    page, context,
+    page, context, errors,
     async load(go) {
       await go();
       await page.waitForFunction(() => window.quartetFirstFrame, {timeout});
       q.firstFrame = await page.evaluate(() => window.quartetFirstFrame);
     },
     async reload() { await q.load(() => page.reload({waitUntil: 'load'})); },
+    async goto(address) { await q.load(() => page.goto(address, {waitUntil: 'load'})); },
     async drive(command) {
       const answer = JSON.parse(await page.evaluate((line) => window.quartetDriver(line), JSON.stringify(command)));
       if (!answer.ok) throw new Error(`driver: ${JSON.stringify(command)} -> ${answer.error}`);

@@ -1,25 +1,18 @@
 """The subjects every Hangman list shares: the table of subject names per
 language (subjects.tsv beside this file) and the checks built on it: the same
 subjects in the same order in every list, and no word that holds its own
-subject's name, since the subject is shown as the hint."""
+subject's name (the rule Word Search shares, in list_rules), since the subject
+is shown as the hint."""
 
 import unicodedata
 from dataclasses import dataclass
 from pathlib import Path
 
-import twins
+import list_rules
 
 TABLE = Path(__file__).resolve().parent / "subjects.tsv"
 ID_LANGUAGE = "EN"  # the English name is a subject's id
 TUTORIAL_SUBJECT = "Animals"
-
-# Words of a subject's name that say nothing of the subject.
-NAME_FILLERS = frozenset("THE AND UND DER DIE DAS LOS LAS DEL LES DES AUX DEI DAN DANS".split())
-# A name's word is cut to its stem, no shorter than MIN_STEM letters, and the
-# stem to its first STEM_LENGTH letters: SCHULE gives SCHUL, BLUMEN gives BLUM,
-# FÊTES gives FETE, and FAMILLE, FAMILIA and FAMILY all give FAMIL.
-MIN_STEM = 4
-STEM_LENGTH = 5
 
 
 @dataclass
@@ -94,37 +87,7 @@ def check_order(word_list, table):
     return errors
 
 
-def name_keys(name, language):
-    """What of a subject's name must not stand inside its words, accents
-    folded: the stem of each word of the name but fillers (and, in a name of
-    several words, those shorter than three letters)."""
-    parts = "".join(ch if unicodedata.category(ch)[0] == "L" else " " for ch in name.upper()).split()
-    endings = [e for group in twins.ENDINGS.get(language, []) for e in group if e]
-    keys = []
-    for part in parts:
-        if part in NAME_FILLERS or (len(parts) > 1 and len(part) < 3):
-            continue
-        folded = twins.fold(part)
-        stems = [folded[:-len(e)] for e in endings if folded.endswith(e) and len(folded) - len(e) >= MIN_STEM]
-        keys.append(min(stems, key=len, default=folded)[:STEM_LENGTH])
-    return list(dict.fromkeys(keys))
-
-
 def check_names_in_words(word_list, exceptions, out):
     """A word holding its subject's name gives itself away in the hint;
     reviewed exceptions pass with a note."""
-    errors = []
-    keys = {}
-    for entry in word_list.words:
-        if entry.subject not in keys:
-            keys[entry.subject] = name_keys(entry.subject, word_list.language)
-        at = f"{word_list.source}:{entry.line}: '{entry.word}' ({entry.subject})"
-        for key in keys[entry.subject]:
-            if key not in twins.fold(entry.word):
-                continue
-            if entry.word in exceptions.words:
-                print(f"    note: {at}: holds '{key}' of its subject's name, reviewed: "
-                      f"{exceptions.words[entry.word]}", file=out)
-            else:
-                errors.append(f"{at}: holds '{key}' of its subject's name")
-    return errors
+    return list_rules.check_names(word_list.words, word_list.language, exceptions, word_list.source, out)

@@ -271,6 +271,9 @@ class ResourceTreeTest(unittest.TestCase):
              "'SHIRT' (Subject 14) stands inside 'T-SHIRT'"),
             ("counterparts", lambda: add("FR", "GRAND-PÈRE\nGRAND-MÈRE"),
              "'GRAND-MÈRE' (FR subject 14) near twin of 'GRAND-PÈRE': the same word for a man and for a woman"),
+            ("counterparts in phrases", lambda: add("RU", "МЛАДШИЙ СЫН\nМЛАДШАЯ ДОЧЬ"),
+             "'МЛАДШАЯ ДОЧЬ' (RU subject 14) near twin of 'МЛАДШИЙ СЫН': the same phrase for a man "
+             "and for a woman"),
             ("blocked start", lambda: self.write(BLOCKLIST, "EN", "SCREW  a test\n") or add("EN", "SCREWDRIVER"),
              "'SCREWDRIVER' (Subject 14): starts or ends with 'SCREW' of the blocklist (a test)"),
             ("blocked end in a phrase", lambda: self.write(BLOCKLIST, "IT", "SEGA  a test\n") or add(

@@ -13,6 +13,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import check_lists  # noqa: E402
 import reviewed  # noqa: E402
+import list_rules  # noqa: E402
 import subjects  # noqa: E402
 import word_rules  # noqa: E402
 
@@ -82,15 +83,24 @@ class SubjectNameTest(unittest.TestCase):
         ]
         for name, language, keys in cases:
             with self.subTest(name=name):
-                self.assertEqual(subjects.name_keys(name, language), keys)
+                self.assertEqual(list_rules.name_keys(name, language), keys)
 
     def test_words_holding_the_name(self):
-        text = "DE\nABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ\n#Schule\nSCHÜLER\nTAFEL\n#Pflanzen und Blumen\nSONNENBLUME\nROSE\n"
+        text = ("DE\nABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ\n#Schule\nSCHÜLER\nTAFEL\n#Pflanzen und Blumen\n"
+                "SONNENBLUME\nROSE\n#Weltraum\nRAUMSCHIFF\nWELTALL\nSTERN\n#Werkzeug\nWERKBANK\nHAMMER\n")
         word_list = check_lists.parse(text, "DE.txt")
-        errors = subjects.check_names_in_words(word_list, reviewed.Notes(), io.StringIO())
+        notes = reviewed.Notes(words={"WELTALL": "a test"})
+        out = io.StringIO()
+        errors = subjects.check_names_in_words(word_list, notes, out)
         self.assertEqual(errors, ["DE.txt:4: 'SCHÜLER' (Schule): holds 'SCHUL' of its subject's name",
                                   "DE.txt:7: 'SONNENBLUME' (Pflanzen und Blumen): holds 'BLUM' of its "
+                                  "subject's name",
+                                  "DE.txt:10: 'RAUMSCHIFF' (Weltraum): starts or ends with 'RAUM' of its "
+                                  "subject's name",
+                                  "DE.txt:14: 'WERKBANK' (Werkzeug): starts or ends with 'WERK' of its "
                                   "subject's name"])
+        self.assertIn("'WELTALL' (Weltraum): starts or ends with 'WELT' of its subject's name, reviewed: a test",
+                      out.getvalue())
 
 
 class YoWordsTest(unittest.TestCase):

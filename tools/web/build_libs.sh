@@ -96,10 +96,17 @@ cp "$ttf/SDL_ttf.h" "$prefix/include/SDL2/"
 # formats' files compile to their "not supported" stubs.
 img_srcs=()
 for f in "$img"/IMG*.c; do
-  case $f in *IMG_WIC.c) continue ;; esac
+  case $f in *IMG_WIC.c | *IMG_svg.c) continue ;; esac
   img_srcs+=("$f")
 done
-compile SDL2_image -DLOAD_PNG -DLOAD_SVG -DUSE_STBIMAGE -I"$prefix/include/SDL2" -- "${img_srcs[@]}"
+img_flags=(-DLOAD_PNG -DLOAD_SVG -DUSE_STBIMAGE -I"$prefix/include/SDL2")
+# nanosvg rasterises every picture, without threads on the web: at -O3 its small helpers are
+# inlined and a screen's background takes far less time, to the same pixels.
+compile SDL2_image_svg -O3 "${img_flags[@]}" -- "$img/IMG_svg.c"
+compile SDL2_image "${img_flags[@]}" -- "${img_srcs[@]}"
+cp "$work/SDL2_image_svg/1.o" "$work/SDL2_image/svg.o"
+rm -f "$prefix/lib/libSDL2_image.a" "$prefix/lib/libSDL2_image_svg.a"
+emar rcs "$prefix/lib/libSDL2_image.a" "$work/SDL2_image"/*.o
 cp "$img/SDL_image.h" "$prefix/include/SDL2/"
 
 # SDL2_mixer: WAV and OGG (stb_vorbis), nothing else.

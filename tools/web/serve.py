@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Serves the web build on 127.0.0.1 as a web server would: gzip when the browser takes it,
-the wasm type, and no caching of its own (the page's service worker keeps the offline copy).
-    tools/web/serve.py SITE [PORT]   (PORT 0 picks a free one and prints it)"""
+the wasm type, and no caching of its own (the page's service worker keeps the offline copy),
+or, given MAX_AGE, files the browser may keep that many seconds, as many hosts allow.
+    tools/web/serve.py SITE [PORT [MAX_AGE]]   (PORT 0 picks a free one and prints it)"""
 import functools
 import gzip
 import http.server
@@ -14,9 +15,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                       ".wasm": "application/wasm", ".js": "text/javascript",
                       ".webmanifest": "application/manifest+json", ".data": "application/octet-stream"}
     zipped = {}  # path -> (mtime, gzip bytes)
+    cache_control = "no-cache"
 
     def end_headers(self):
-        self.send_header("Cache-Control", "no-cache")
+        self.send_header("Cache-Control", self.cache_control)
         super().end_headers()
 
     def do_GET(self):
@@ -46,6 +48,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 def main():
     site = sys.argv[1]
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 8080
+    if len(sys.argv) > 3:
+        Handler.cache_control = f"max-age={int(sys.argv[3])}"
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port),
                                              functools.partial(Handler, directory=site))
     print(f"Quartet on http://127.0.0.1:{server.server_address[1]}/", flush=True)

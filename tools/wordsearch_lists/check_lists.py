@@ -38,10 +38,6 @@ MIN_SUBJECTS = 20
 MIN_SHORT_WORDS = 12
 MIN_LONG_WORDS = 6
 
-# Short words of subject names that are not the subject itself.
-NAME_FILLERS = frozenset(
-    "THE AND UND DER DIE DAS LOS LAS DEL LES DES AUX DEI DAN".split())
-
 
 @dataclass
 class Subject:
@@ -72,14 +68,6 @@ def subjects_of(word_list):
     if not subjects[0].words:
         subjects.pop(0)
     return subjects
-
-
-def name_keys(name):
-    """What of a subject's name must not stand inside its words: each word of
-    the name but fillers, cut to its first five letters, accents folded."""
-    parts = "".join(ch if unicodedata.category(ch)[0] == "L" else " " for ch in name.upper()).split()
-    keys = [twins.fold(p)[:5] for p in parts if p not in NAME_FILLERS and (len(parts) == 1 or len(p) >= 3)]
-    return list(dict.fromkeys(keys))
 
 
 def word_faults(word, keys):
@@ -155,13 +143,6 @@ def check_list(word_list, text, hangman_alphabet, exceptions, blocklist, out):
             blocked = blocklist.words.get(twins.fold(entry.word))
             if blocked is not None:
                 errors.append(f"{at}: on the blocklist ({blocked})")
-            for key in name_keys(subject.name):
-                if key and key in twins.fold(entry.word):
-                    if entry.word in exceptions.words:
-                        print(f"    note: {at}: holds '{key}' of its subject's name, reviewed: "
-                              f"{exceptions.words[entry.word]}", file=out)
-                    else:
-                        errors.append(f"{at}: holds '{key}' of its subject's name")
 
     named = [s for s in subjects if s.name]
     if len(named) < MIN_SUBJECTS:
@@ -198,6 +179,7 @@ def check_list(word_list, text, hangman_alphabet, exceptions, blocklist, out):
     errors += list_rules.check_pairs(word_list.words, word_list.language, exceptions, where, out,
                                      skip={frozenset((a, b)) for a, b, _ in found}, backwards=True)
     errors += list_rules.check_edges(word_list.words, blocklist.words, exceptions, where, out)
+    errors += list_rules.check_names(word_list.words, word_list.language, exceptions, where, out)
     return errors
 
 

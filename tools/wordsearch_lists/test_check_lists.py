@@ -77,23 +77,6 @@ class TwinsTest(unittest.TestCase):
         self.assertEqual([(a, b) for a, b, _ in found], [("HORSE", "HORSES"), ("TIGER", "TIGERS")])
 
 
-class NameKeysTest(unittest.TestCase):
-    def test_keys(self):
-        cases = [
-            ("Schule", ["SCHUL"]),
-            ("La familia", ["FAMIL"]),
-            ("Obst und Gemüse", ["OBST", "GEMUS"]),
-            ("In the Kitchen", ["KITCH"]),
-            ("At the Sea", ["SEA"]),
-            ("Дом", ["ДОМ"]),
-            ("À l'école", ["ECOLE"]),
-            ("Theme 1", ["THEME"]),
-        ]
-        for name, keys in cases:
-            with self.subTest(name=name):
-                self.assertEqual(check_lists.name_keys(name), keys)
-
-
 class ResourceTreeTest(unittest.TestCase):
     def setUp(self):
         self.root = Path(tempfile.mkdtemp())
@@ -172,6 +155,11 @@ class ResourceTreeTest(unittest.TestCase):
              "'MAESTRA' (Theme 20): near twin of 'MAESTRO'"),
             ("subject's own word", lambda: self.edit("DE", lambda t: t.replace(
                 "#Theme 1\n", "#Schule\nSCHULTAG\n")), "holds 'SCHUL' of its subject's name"),
+            ("subject's stem, shorter than five letters", lambda: self.edit("IT", lambda t: t.replace(
+                "#Theme 1\n", "#Feste\nFESTONE\n")), "'FESTONE' (Feste): holds 'FEST' of its subject's name"),
+            ("half of the subject's compound name", lambda: self.edit("DE", lambda t: t.replace(
+                "#Theme 1\n", "#Weltraum\nRAUMSCHIFF\n")),
+             "'RAUMSCHIFF' (Weltraum): starts or ends with 'RAUM' of its subject's name"),
             ("blocked word", lambda: self.write("notes/blocklist", "EN", f"{first}  a test of the list\n"),
              "on the blocklist (a test of the list)"),
             ("blocked start", lambda: self.write("notes/blocklist", "EN", "SCREW  a test\n") or self.edit(

@@ -66,6 +66,17 @@ class CounterpartsTest(unittest.TestCase):
             ("ID", "IBU TIRI", "AYAH TIRI", True),
             ("ID", "AYAH", "IBU", False),
             ("DE", "GODFATHER", "GODMOTHER", False),   # each language has its own table
+            # Phrases, word by word: a counterpart, an agreeing adjective or the same word.
+            ("RU", "ДВОЮРОДНЫЙ БРАТ", "ДВОЮРОДНАЯ СЕСТРА", True),
+            ("RU", "СТАРШИЙ БРАТ", "СТАРШАЯ СЕСТРА", True),
+            ("RU", "СТАРШИЙ БРАТ", "МЛАДШАЯ СЕСТРА", False),   # two adjectives
+            ("FR", "PETIT-FILS", "PETITE-FILLE", True),
+            ("DE", "GROSSER BRUDER", "GROSSE SCHWESTER", True),
+            ("EN", "BABY BROTHER", "BABY SISTER", True),
+            ("ES", "HIJO ÚNICO", "HIJA ÚNICA", True),            # agreement without a counterpart
+            ("IT", "FRATELLO MAGGIORE", "SORELLA MAGGIORE", True),
+            ("ID", "ONDE-ONDE", "ONDEL-ONDEL", False),           # near twins word by word, two things
+            ("EN", "ICE CREAM", "ICE CUBE", False),
         ]
         for language, first, second, expected in cases:
             with self.subTest(language=language, pair=(first, second)):
@@ -73,6 +84,40 @@ class CounterpartsTest(unittest.TestCase):
                 self.assertEqual(bool(found), expected, found)
                 if found:
                     self.assertEqual(found[0][:2], (first, second))
+
+
+class SubjectNameTest(unittest.TestCase):
+    def test_faults(self):
+        cases = [
+            ("RAUMSCHIFF", "Weltraum", "DE", ["starts or ends with 'RAUM' of its subject's name"]),
+            ("ABSTELLRAUM", "Weltraum", "DE", ["starts or ends with 'RAUM' of its subject's name"]),
+            ("TRAUMFÄNGER", "Weltraum", "DE", []),        # inside, neither at a start nor at an end
+            ("FLUGZEUG", "Verkehrsmittel", "DE", []),     # ZEUG is a half of "Werkzeug" only
+            ("MUSICIEN", "Musique", "FR", ["starts or ends with 'MUSIC' of its subject's name"]),
+            ("HARI RAYA", "Perayaan", "ID", ["starts or ends with 'RAYA' of its subject's name"]),
+            ("FESTONE", "Feste", "IT", ["holds 'FEST' of its subject's name"]),
+            ("DECORATIONS", "Celebrations", "EN", []),    # no table of halves: chance strings stay
+            ("SCHÜLER", "Schule", "DE", ["holds 'SCHUL' of its subject's name"]),
+        ]
+        for word, name, language, expected in cases:
+            with self.subTest(word=word):
+                self.assertEqual(list_rules.name_faults(word, name, language), expected)
+
+    def test_table_of_halves(self):
+        """Each half or root is long enough to mean something, and each
+        name word of the table is a word of a shipped subject name."""
+        resources = Path(__file__).resolve().parents[2] / "resources"
+        names = {}
+        for folder in ("HangmanDictionaries", "WordSearchDictionaries"):
+            for path in resources.glob(f"{folder}/*.txt"):
+                lines = path.read_text(encoding="utf-8").splitlines()
+                names.setdefault(lines[0].strip(), set()).update(
+                    p for line in lines if line.startswith("#") for p in list_rules._name_parts(line[1:]))
+        for language, table in list_rules.NAME_PIECES.items():
+            for part, pieces in table.items():
+                with self.subTest(language=language, part=part):
+                    self.assertIn(part, names.get(language, set()))
+                    self.assertTrue(all(len(p) >= list_rules.MIN_PIECE and p == p.upper() for p in pieces))
 
 
 class BlockedEdgeTest(unittest.TestCase):
