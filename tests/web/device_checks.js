@@ -41,18 +41,26 @@ async function soundOf(q, nodePath) {
   return n && n.components.SoundSource;
 }
 
-// No audio device before the player touches the page (a browser refuses one) and nothing said
-// about it; the first tap opens it, running, and the button's click is decoded from its OGG,
-// mixed and sent to the speakers until it ends.
+// The audio device may open in idle time before the player touches the page; until the
+// browser lets it run (a phone's only at a touch) nothing reaches the speakers, and nothing is
+// said about it either way. The first tap leaves it running, and the button's click is decoded
+// from its OGG, mixed and sent to the speakers until it ends.
 async function soundStartsOnTheFirstTouch(q, touch) {
-  assert.strictEqual(await q.page.evaluate(() => !!(Module.SDL2 && Module.SDL2.audioContext)), false,
-                     'no audio device before the first touch');
+  const before = await q.page.evaluate(
+      () => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  assert.ok(['none', 'suspended', 'running'].includes(before), `audio device state ${before}`);
   assert.deepStrictEqual(await soundComplaints(q), [], 'nothing fails before the first touch');
-  assert.strictEqual(await q.page.evaluate(() => window.quartetAudioPeak), 0);
+  if (before !== 'running')
+    assert.strictEqual(await q.page.evaluate(() => window.quartetAudioPeak), 0,
+                       'a device the browser holds back plays nothing');
   await touch(q, 'SettingsButton');
   const state = await q.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
   assert.strictEqual(state, 'running', 'the first tap opens the audio device, allowed to play');
-  assert.strictEqual((await soundOf(q, 'SettingsButton')).clip, 'ui_click', 'the tap plays its click');
+  // The tap is handled at the page's next frame.
+  const pressed = Date.now() + 3000;
+  while (!(await soundOf(q, 'SettingsButton')) && Date.now() < pressed)
+    await new Promise((r) => setTimeout(r, 20));
+  assert.strictEqual(((await soundOf(q, 'SettingsButton')) || {}).clip, 'ui_click', 'the tap plays its click');
   // A clip that never ends was never mixed; one that ends without a sample heard was silent
   // (or not decoded, which the log would tell).
   const end = Date.now() + 3000;
