@@ -22,4 +22,33 @@ double BusyStepSeconds(double realElapsed);
 // wait woke a little early. Nothing when no call is pending (then nothing needs the time).
 std::optional<double> CatchUpSeconds(double idleSeconds, std::optional<double> nextTimerIn);
 
+// Whether the loop runs frames on real time: while the engine wants them, and one frame after
+// it goes idle, which lets state that a timed call or an animation's last event changed reach
+// the components that poll it in their per-frame hook. Both windows' loops keep one.
+class BusyState {
+  public:
+    bool busy() const { return busy_; }
+    void Start() { busy_ = true; }
+    // Input or a timed call gave an idle engine work: its frame gets the trailing one too.
+    void Woken() { trailing_ = kTrailingFrames; }
+    // After a frame: whether the next runs at once.
+    bool AfterFrame(bool engineWantsFrames) {
+        if (engineWantsFrames) {
+            trailing_ = kTrailingFrames;
+            busy_ = true;
+        } else if (trailing_ > 0) {
+            --trailing_;
+            busy_ = true;
+        } else {
+            busy_ = false;
+        }
+        return busy_;
+    }
+
+  private:
+    static constexpr int kTrailingFrames = 1;
+    bool busy_ = true;
+    int trailing_ = 0;
+};
+
 }  // namespace frame_pacing

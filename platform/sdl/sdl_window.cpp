@@ -71,10 +71,6 @@ bool OnADisplay(int x, int y, int w) {
     return false;
 }
 
-// A frame after the engine goes idle lets state that a timed call or an animation's last event
-// changed reach the components that poll it in their per-frame hook.
-constexpr int kTrailingFrames = 1;
-
 // For start-up measurements (bench/startup_figures.sh): the wall-clock time of the first frame
 // on screen, in nanoseconds, written where QUARTET_FIRST_FRAME_FILE says.
 void NoteFirstFrame() {
@@ -314,7 +310,7 @@ void SdlWindow::RunFrame(double dt) {
 bool SdlWindow::Step(int maxWaitMs) {
     if (!ok()) return false;
     SDL_Event e;
-    if (!busy_) {
+    if (!busy_.busy()) {
         std::optional<double> timer = engine_.NextTimerIn();
         int ms = frame_pacing::IdleWaitMs(timer);
         if (maxWaitMs >= 0 && (ms < 0 || ms > maxWaitMs)) ms = maxWaitMs;
@@ -326,7 +322,7 @@ bool SdlWindow::Step(int maxWaitMs) {
         while (SDL_PollEvent(&e)) Handle(e);
         if (engine_.WantsFrames()) {
             RunFrame(frame_pacing::kFrameSeconds);
-            trailing_ = kTrailingFrames;
+            busy_.Woken();
         }
     } else {
         while (SDL_PollEvent(&e)) Handle(e);
@@ -339,17 +335,9 @@ bool SdlWindow::Step(int maxWaitMs) {
     }
     if (quit_ || engine_.device().quitRequested()) return false;
 
-    if (engine_.WantsFrames()) {
-        busy_ = true;
-        trailing_ = kTrailingFrames;
-    } else if (trailing_ > 0) {
-        busy_ = true;
-        --trailing_;
-    } else {
-        if (busy_) ReleaseFreedMemory();
-        busy_ = false;
-    }
-    if (busy_) {
+    const bool wasBusy = busy_.busy();
+    if (!busy_.AfterFrame(engine_.WantsFrames()) && wasBusy) ReleaseFreedMemory();
+    if (busy_.busy()) {
         // Hold the frame rate: sleep away what is left of this frame's sixtieth of a second.
         double left =
             frame_pacing::kFrameSeconds - Seconds(SDL_GetPerformanceCounter() - lastTick_);

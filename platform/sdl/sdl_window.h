@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "frame_pacing.h"
 #include "letterbox.h"
 #include "window_state.h"
 
@@ -86,11 +87,10 @@ class SdlWindow {
     std::string declinedGl_;
     std::string rendererWhy_;
     bool quit_ = false;
-    bool busy_ = true;             // frames run on real time until the engine is idle
-    bool shown_ = false;           // the first frame has been presented
-    uint64_t texturesAtTrim_ = 0;  // textures made when freed memory was last handed back
-    int trailing_ = 0;             // frames still to run after the engine went idle
-    uint64_t lastTick_ = 0;        // performance counter at the last frame
+    frame_pacing::BusyState busy_;  // frames run on real time until the engine is idle
+    bool shown_ = false;            // the first frame has been presented
+    uint64_t texturesAtTrim_ = 0;   // textures made when freed memory was last handed back
+    uint64_t lastTick_ = 0;         // performance counter at the last frame
     uint64_t frames_ = 0;
     uint64_t resets_ = 0;  // redraws of renderers lost to a device reset
 };

@@ -21,10 +21,6 @@ void quartet_js_busy(int busy, double frames);
 
 namespace {
 constexpr const char* kCanvas = "#canvas";
-// As on the desktop: one frame after the engine goes idle lets state changed by a timed call
-// or an animation's end reach the components that poll it.
-constexpr int kTrailingFrames = 1;
-
 // SDL tells of input by pushing it on its queue from the browser's handlers; this is where
 // the loop hears of it and asks for a frame.
 int WakeOnEvent(void* self, SDL_Event* e) {
@@ -113,7 +109,7 @@ void WebWindow::FollowPageSize() {
 
 void WebWindow::Start() {
     if (!ok()) return;
-    busy_ = true;
+    busy_.Start();
     Schedule();
 }
 
@@ -154,14 +150,14 @@ void WebWindow::Frame() {
     if (resized_) FollowPageSize();
     SDL_Event e;
     double elapsed = (emscripten_get_now() - lastMs_) / 1000.0;
-    if (!busy_) {
+    if (!busy_.busy()) {
         // Woken from idle: virtual time catches up with the real time that passed, so a timed
         // call keeps its real delay, then the input that woke the loop is routed.
         if (auto dt = frame_pacing::CatchUpSeconds(elapsed, engine_.NextTimerIn())) RunFrame(*dt);
         while (SDL_PollEvent(&e)) Handle(e);
         if (engine_.WantsFrames()) {
             RunFrame(frame_pacing::kFrameSeconds);
-            trailing_ = kTrailingFrames;
+            busy_.Woken();
         }
     } else {
         while (SDL_PollEvent(&e)) Handle(e);
@@ -174,18 +170,10 @@ void WebWindow::Frame() {
     }
     if (onFrame) onFrame(false);
 
-    bool wasBusy = busy_;
-    if (engine_.WantsFrames()) {
-        busy_ = true;
-        trailing_ = kTrailingFrames;
-    } else if (trailing_ > 0) {
-        busy_ = true;
-        --trailing_;
-    } else {
-        busy_ = false;
-    }
-    if (busy_ != wasBusy) quartet_js_busy(busy_, static_cast<double>(frames_));
-    if (busy_) {
+    const bool wasBusy = busy_.busy();
+    const bool busy = busy_.AfterFrame(engine_.WantsFrames());
+    if (busy != wasBusy) quartet_js_busy(busy, static_cast<double>(frames_));
+    if (busy) {
         Schedule();
         return;
     }
@@ -213,7 +201,7 @@ void WebWindow::ScheduleIdleWork() {
 void WebWindow::IdleCallback(void* self) {
     auto* w = static_cast<WebWindow*>(self);
     w->idleTimeout_ = 0;
-    if (w->busy_ || w->framePending_) return;  // the frame's end asks again once it is idle
+    if (w->busy_.busy() || w->framePending_) return;  // the frame's end asks again once it is idle
     w->idleDone_ = !w->idleWork();
     w->ScheduleIdleWork();
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/letterbox.h"
 
 struct SDL_Window;
@@ -81,14 +82,13 @@ class WebWindow {
     std::string error_;
     Letterbox cssBox_;
     int pixelW_ = 0, pixelH_ = 0;
-    bool framePending_ = false;  // an animation frame is asked for
-    long timeout_ = 0;           // the browser's id of the pending idle timeout, 0 for none
-    long idleTimeout_ = 0;       // the same for the next piece of idle work
-    bool idleDone_ = false;      // idleWork said none is left, and no frame ran since
-    bool busy_ = true;
+    bool framePending_ = false;     // an animation frame is asked for
+    long timeout_ = 0;              // the browser's id of the pending idle timeout, 0 for none
+    long idleTimeout_ = 0;          // the same for the next piece of idle work
+    bool idleDone_ = false;         // idleWork said none is left, and no frame ran since
+    frame_pacing::BusyState busy_;  // frames run on real time until the engine is idle
     bool shown_ = false;
     bool resized_ = true;
-    int trailing_ = 0;
     double lastMs_ = 0;  // the page's clock at the last engine frame
     uint64_t frames_ = 0;
 };
